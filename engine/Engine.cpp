@@ -1,0 +1,126 @@
+#include "engine/Engine.h"
+
+#include <thread>
+
+#include "engine/audio/Audio.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
+#include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
+
+namespace eng {
+
+namespace {
+Engine* current = nullptr;
+// A scene's screenshot waits until its opening animations have settled.
+constexpr double kSceneShotDelay = 1.0;
+}  // namespace
+
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)),
+      events_(std::make_unique<EventSystem>()),
+      audio_(std::make_unique<Audio>(options_.headless)),
+      steady_(std::make_unique<SteadyClock>()) {
+  current = this;
+  Time::Reset();
+  Time::SetRealClock(steady_.get());
+  Screen::Reset();
+  if (!options_.headless) renderer_ = std::make_unique<Renderer>(false);
+}
+
+Engine::~Engine() {
+  scenes_.Clear();
+  scheduler_.Clear();
+  tweens_.Clear();
+  Time::SetRealClock(nullptr);
+  if (current == this) current = nullptr;
+}
+
+Engine& Engine::Get() { return *current; }
+
+bool Engine::Exists() { return current != nullptr; }
+
+Renderer& Engine::renderer() {
+  if (!renderer_) renderer_ = std::make_unique<Renderer>(true);
+  return *renderer_;
+}
+
+std::vector<GameObject*> Engine::roots() const { return {scenes_.sceneRoot(), scenes_.persistentRoot()}; }
+
+void Engine::SetRealClock(const Clock* clock) { Time::SetRealClock(clock ? clock : steady_.get()); }
+
+void Engine::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  Time::SetPaused(paused);
+  lifecycle_.BroadcastPause(roots(), paused);
+  applicationPause.Raise(paused);
+}
+
+void Engine::pollPlatform() {
+  if (!renderer_) return;
+  for (const auto& event : renderer_->Poll()) {
+    switch (event.type) {
+      case PlatformEvent::Type::Quit: quit_ = true; break;
+      case PlatformEvent::Type::Pause: SetPaused(true); break;
+      case PlatformEvent::Type::Resume: SetPaused(false); break;
+      default: events_->Handle(event, roots()); break;
+    }
+  }
+}
+
+void Engine::Step(double dt) {
+  Time::BeginFrame(dt);
+  pollPlatform();
+  mainThread_.Drain();
+  beforeUpdate.Raise();
+  lifecycle_.Update(roots());
+  scheduler_.Tick();
+  tweens_.Tick(Time::deltaTime());
+  scenes_.SetCanvasSize(Screen::canvasSize());
+  if (scenes_.loadPending()) maybeScreenshotScene(true);
+  if (scenes_.ApplyPending()) {
+    sceneShotName_ = scenes_.activeSceneName();
+    sceneShotDue_ = Time::time() + kSceneShotDelay;
+  }
+  for (auto* root : roots()) root->Sweep();
+  maybeScreenshotScene(false);
+  if (renderer_ && (!options_.headless || options_.draw)) renderer_->Draw(roots(), scenes_.canvasSize());
+}
+
+void Engine::maybeScreenshotScene(bool leaving) {
+  if (options_.screenshotDir.empty() || sceneShotDue_ < 0) return;
+  if (Time::time() < sceneShotDue_ && !leaving) return;
+  sceneShotDue_ = -1;
+  Screenshot(options_.screenshotDir + "/" + sceneShotName_ + ".png");
+}
+
+bool Engine::Screenshot(const std::string& path) {
+  renderer().Draw(roots(), scenes_.canvasSize());
+  bool ok = renderer().SavePNG(path);
+  if (ok)
+    LogInfo("screenshot " + path);
+  else
+    LogError("could not write screenshot " + path);
+  return ok;
+}
+
+void Engine::Run(long maxFrames, double maxSeconds) {
+  using clock = std::chrono::steady_clock;
+  auto start = clock::now();
+  auto last = start;
+  auto next = start;
+  for (long frame = 0; !quit_; ++frame) {
+    if (maxFrames >= 0 && frame >= maxFrames) break;
+    auto now = clock::now();
+    if (maxSeconds >= 0 && std::chrono::duration<double>(now - start).count() >= maxSeconds) break;
+    Step(std::chrono::duration<double>(now - last).count());
+    last = now;
+    next += std::chrono::nanoseconds(1'000'000'000 / Screen::targetFrameRate());
+    if (next < clock::now()) next = clock::now();  // behind: do not try to catch up
+    std::this_thread::sleep_until(next);
+  }
+}
+
+}  // namespace eng

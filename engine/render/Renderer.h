@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/PlatformEvent.h"
+#include "engine/scene/Math.h"
+
+namespace eng {
+
+class GameObject;
+
+// Draws the scene tree with SDL2: into a window scaled to fit, or into an offscreen surface
+// when headless. Sprites come from resources/ by path; a drawn stand-in covers missing art.
+class Renderer {
+ public:
+  explicit Renderer(bool headless);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Draws the roots in order (later on top) onto a canvas of the given logical size.
+  void Draw(const std::vector<GameObject*>& roots, Vec2 canvas);
+  // The last drawn frame as PNG.
+  bool SavePNG(const std::string& path);
+  // Window events since the last call, positions mapped to canvas units.
+  std::vector<PlatformEvent> Poll();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace eng

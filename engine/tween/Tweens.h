@@ -1,0 +1,69 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Math.h"
+#include "engine/tween/Ease.h"
+
+namespace eng {
+
+enum class TweenKind { Move, Scale, Rotate, Fade, Value };
+
+// Runs tweens in game time, after routines. A tween ends with its object; a new scale tween on
+// an object replaces the one running on it.
+class Tweens {
+ public:
+  class Handle {
+   public:
+    Handle(Tweens* owner, int id) : owner_(owner), id_(id) {}
+    Handle& delay(float seconds);
+    Handle& ease(Ease curve);
+    Handle& onUpdate(std::function<void(Vec2)> fn);
+    Handle& onComplete(std::function<void()> fn);
+    int id() const { return id_; }
+
+   private:
+    Tweens* owner_;
+    int id_;
+  };
+
+  // Uniform scale to `to`.
+  Handle Scale(GameObject* target, float to, float duration);
+  // The anchored position to `to`.
+  Handle Move(GameObject* target, Vec2 to, float duration);
+  Handle Rotate(GameObject* target, float toDegrees, float duration);
+  Handle Fade(GameObject* target, float toAlpha, float duration);
+  // A value from `from` to `to`, handed to onUpdate each frame; owned by `owner`.
+  Handle Value(GameObject* owner, Vec2 from, Vec2 to, float duration, std::function<void(Vec2)> onUpdate);
+
+  void Cancel(int id);
+  void Cancel(GameObject* target);  // every tween of the object, without completion calls
+  bool IsTweening(GameObject* target) const;
+  std::size_t count() const { return tweens_.size(); }
+
+  void Tick(float dt);
+  void Clear() { tweens_.clear(); }
+
+ private:
+  struct Tween {
+    int id;
+    Ref<GameObject> target;
+    TweenKind kind;
+    Vec2 from, to;
+    float duration, delay = 0, elapsed = 0;
+    Ease curve = Ease::Linear;
+    bool begun = false, cancelled = false;
+    std::function<void(Vec2)> update;
+    std::function<void()> complete;
+  };
+  Handle add(GameObject* target, TweenKind kind, Vec2 to, float duration);
+  Tween* find(int id);
+  Vec2 current(const Tween& t, GameObject& target) const;
+  void apply(const Tween& t, GameObject& target, Vec2 value) const;
+
+  std::vector<Tween> tweens_;
+  int next_ = 1;
+};
+
+}  // namespace eng

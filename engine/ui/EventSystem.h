@@ -1,0 +1,37 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/PlatformEvent.h"
+#include "engine/scene/Event.h"
+#include "engine/scene/Object.h"
+
+namespace eng {
+
+class GameObject;
+class InputField;
+
+// Routes pointer and key events to the UI: hit testing walks the tree from the top drawn
+// object down, skipping what is hidden (scale 0), inactive or not a raycast target; a
+// blocking image (such as a modal overlay) stops the walk.
+class EventSystem {
+ public:
+  void Handle(const PlatformEvent& event, const std::vector<GameObject*>& roots);
+  // The topmost object at a canvas point that takes pointer input, or nullptr.
+  GameObject* HitTest(Vec2 point, const std::vector<GameObject*>& roots) const;
+  // A finger's tap on the centre of an object: it lands only if that object (or a child of it)
+  // is what the hit test finds there. True when a button or field took it.
+  bool Tap(GameObject* target, const std::vector<GameObject*>& roots);
+  // Focuses the field and replaces its text, as typing would.
+  bool Type(GameObject* target, const std::string& text, const std::vector<GameObject*>& roots);
+  InputField* focused() const;
+  // The back key (Escape on the desktop); the lobbies open their exit popup on it.
+  Event<> backPressed;
+
+ private:
+  Ref<InputField> focused_;
+  Ref<GameObject> pressed_;
+};
+
+}  // namespace eng

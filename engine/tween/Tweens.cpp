@@ -4,6 +4,11 @@
 
 namespace eng {
 
+namespace {
+// Frame deltas add up with rounding; a tween this close to its end has ended.
+constexpr float kEpsilon = 1e-5f;
+}  // namespace
+
 Tweens::Handle& Tweens::Handle::delay(float seconds) {
   if (auto* t = owner_->find(id_)) t->delay = std::max(0.0f, seconds);
   return *this;
@@ -117,14 +122,14 @@ void Tweens::Tick(float dt) {
       float used = std::min(t.delay, step);
       t.delay -= used;
       step -= used;
-      if (t.delay > 0) continue;
+      if (t.delay > kEpsilon) continue;
     }
     if (!t.begun) {
       t.begun = true;
       t.from = current(t, *target);
     }
     t.elapsed += step;
-    float k = t.duration <= 0 ? 1 : std::min(1.0f, t.elapsed / t.duration);
+    float k = t.elapsed + kEpsilon >= t.duration ? 1 : t.elapsed / t.duration;
     Vec2 value{Evaluate(t.curve, t.from.x, t.to.x, k), Evaluate(t.curve, t.from.y, t.to.y, k)};
     apply(t, *target, value);
     auto update = t.update;

@@ -1,0 +1,27 @@
+#pragma once
+#include <optional>
+#include <string>
+
+// What the command line asks of the client.
+struct Options {
+  bool headless = false;
+  long frames = -1;
+  double seconds = -1;
+  std::string screenshot;
+  std::string screenshotDir;
+  std::string dataDir;
+  std::string logFile;
+  std::string inputFile;
+  // Deployment overrides.
+  std::string configFile;
+  std::string connection;
+  std::string baseUrl;
+  std::string socketUrl;
+  std::string caFile;
+  std::string reachability = "auto";
+  bool help = false;
+
+  // Parses argv; on a bad option gives nothing and sets `error` to a one-line reason.
+  static std::optional<Options> Parse(int argc, char** argv, std::string& error);
+  static const char* Usage();
+};

@@ -1,0 +1,54 @@
+#pragma once
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace eng {
+
+// A WebSocket client (ws:// and wss://, text frames) with its own I/O thread.
+//
+// Notifications run on the I/O thread; set them before the first Connect:
+//   onOpen     the handshake is done (before Connect returns true)
+//   onMessage  one text message, in arrival order
+//   onError    a reason: a failed Connect, or a link that broke while open
+//   onClose    exactly once for each connection that opened, however it ended (after its
+//              onError if it broke). A connection that never opened gets onError only.
+// Destroying the client drops the link at once and calls nothing more.
+//
+// TLS always verifies the chain and the host name or IP address (SNI for host names), with the
+// system CAs or the CA file set through eng::TlsConfig.
+class WebSocketClient {
+ public:
+  WebSocketClient();
+  ~WebSocketClient();
+  WebSocketClient(const WebSocketClient&) = delete;
+  WebSocketClient& operator=(const WebSocketClient&) = delete;
+
+  std::function<void()> onOpen;
+  std::function<void(std::string)> onMessage;
+  std::function<void(std::string)> onError;
+  std::function<void()> onClose;
+
+  // Blocks until open or failed, at most `timeout` for resolve, TCP, TLS and the upgrade.
+  // Fails when a connection is already open or when called on the I/O thread. Waits for a
+  // closing connection to finish first.
+  bool Connect(const std::string& url, std::chrono::milliseconds timeout);
+  // Any thread. Queued, written one frame at a time in order; dropped when not open.
+  void Send(std::string text);
+  // Any thread, does not block. Writes what is queued, then the WebSocket close, then closes
+  // the socket; onClose follows.
+  void Close();
+  bool connected() const { return connected_.load(); }
+
+ private:
+  class Session;
+  struct Io;
+
+  std::unique_ptr<Io> io_;
+  std::shared_ptr<Session> session_;  // the latest connection; touched on the caller's side only
+  std::atomic<bool> connected_{false};
+};
+
+}  // namespace eng

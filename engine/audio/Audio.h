@@ -1,25 +1,43 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
 
-// Plays clips by resource path ("Dashboard/click"), on SDL2_mixer or, headless, on a backend
-// that only records what was played.
+// Plays clips by resource path ("Dashboard/click" is resources/Dashboard/click.wav, or .ogg),
+// on SDL2_mixer or, headless or without an audio device, on a backend that only records what
+// was played and keeps each clip's channel busy for the clip's length of game time.
 class Audio {
  public:
+  static constexpr int kChannels = 32;
+
   explicit Audio(bool headless);
   ~Audio();
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;
 
-  // Plays a clip once on a free channel; returns the channel, -1 when it could not play.
+  // Starts a clip on a free channel; returns a handle for Stop/Playing/SetVolume (never reused,
+  // so a stale handle cannot stop another sound), -1 when it could not play.
   int Play(const std::string& clip, bool loop = false, float volume = 1);
-  void Stop(int channel);
-  bool Playing(int channel) const;
-  // Every clip that was started, in order (the recording backend keeps them all).
+  void Stop(int handle);
+  bool Playing(int handle) const;
+  // 0 silences a sound that keeps playing (a muted source); raising it again makes it heard.
+  void SetVolume(int handle, float volume);
+
+  // Whether this is the recording backend.
+  bool recording() const;
+  // Recording backend: every clip that was started, in order.
   const std::vector<std::string>& played() const;
+  // Recording backend: every clip that became audible (started at a volume above 0, or raised
+  // above 0 while still playing), in order.
+  const std::vector<std::string>& heard() const;
+
+  // The file a clip path names, only below the resources folder; nullopt for a path that is
+  // absolute, climbs out, or names no .wav/.ogg file.
+  static std::optional<std::string> ResolveClip(std::string_view clip);
 
  private:
   struct Impl;

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+namespace eng {
+
+// The user's data directory: settings, the install key and the device id live here.
+class DataDir {
+ public:
+  // $XDG_DATA_HOME/tezro, or ~/.local/share/tezro.
+  static std::string Default();
+  // Makes `path` (the default when empty) the data directory, creating it mode 0700 if missing;
+  // false, logged, when it cannot be created.
+  static bool Use(const std::string& path = "");
+  // The directory in use; "" until Use succeeded.
+  static const std::string& path();
+};
+
+}  // namespace eng

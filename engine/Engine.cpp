@@ -84,7 +84,8 @@ void Engine::Step(double dt) {
     sceneShotName_ = scenes_.activeSceneName();
     sceneShotDue_ = Time::time() + kSceneShotDelay;
   }
-  for (auto* root : roots()) root->Sweep();
+  if (GameObject::TakeDestroyedFlag())
+    for (auto* root : roots()) root->Sweep();
   maybeScreenshotScene(false);
   if (renderer_ && (!options_.headless || options_.draw)) renderer_->Draw(roots(), scenes_.canvasSize());
 }

@@ -1,6 +1,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/platform/Log.h"
 
@@ -162,7 +163,10 @@ void GameObject::attach(std::shared_ptr<Component> component) {
 
 void GameObject::DestroyComponent(Component* component) {
   for (auto& c : components_)
-    if (c.get() == component) c->destroyNow();
+    if (c.get() == component) {
+      c->destroyNow();
+      destroyedSinceSweep_ = true;
+    }
 }
 
 void GameObject::Destroy() {
@@ -170,8 +174,11 @@ void GameObject::Destroy() {
   destroyTree();
 }
 
+bool GameObject::TakeDestroyedFlag() { return std::exchange(destroyedSinceSweep_, false); }
+
 void GameObject::destroyTree() {
   markDestroyed();
+  destroyedSinceSweep_ = true;
   for (auto& c : std::vector(components_)) c->destroyNow();
   for (auto& child : std::vector(children_))
     if (!child->destroyed()) child->destroyTree();

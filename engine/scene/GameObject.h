@@ -93,6 +93,8 @@ class GameObject : public Object {
   void SetInWorld(bool inWorld);
   // Removes destroyed children and components; the engine calls it at safe points.
   void Sweep();
+  // Whether anything was destroyed since the last call (so the engine sweeps only then).
+  static bool TakeDestroyedFlag();
 
  private:
   void attach(std::shared_ptr<Component> component);
@@ -108,6 +110,7 @@ class GameObject : public Object {
   std::vector<std::shared_ptr<Component>> components_;
   bool active_ = true;
   bool inWorld_ = false;
+  static inline bool destroyedSinceSweep_ = false;
 };
 
 // Destroys an object's tree; tolerates null and already destroyed objects.

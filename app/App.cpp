@@ -1,16 +1,34 @@
 #include "app/App.h"
 
+#include <cstdio>
+
+#include "app/InputScript.h"
 #include "app/Scenes.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
+#include "engine/time/Time.h"
 
 int App::Run() {
+  std::optional<InputScript> script;
+  if (!options_.inputFile.empty()) {
+    std::string error;
+    script = InputScript::Load(options_.inputFile, error);
+    if (!script) {
+      std::fprintf(stderr, "tezro: %s\n", error.c_str());
+      return 2;
+    }
+  }
   if (!options_.logFile.empty()) eng::Log::SetFile(options_.logFile);
+
   eng::EngineOptions engineOptions;
   engineOptions.headless = options_.headless;
   engineOptions.screenshotDir = options_.screenshotDir;
   eng::Engine engine(engineOptions);
   RegisterScenes(engine.scenes());
+  if (script) {
+    double start = eng::Time::realtime();
+    engine.beforeUpdate.Subscribe([&] { script->Play(engine, eng::Time::realtime() - start); });
+  }
   engine.scenes().LoadScene("Splace");
   engine.Run(options_.frames, options_.seconds);
   if (!options_.screenshot.empty() && !engine.Screenshot(options_.screenshot)) return 1;

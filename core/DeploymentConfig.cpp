@@ -1,53 +1,18 @@
 #include "core/DeploymentConfig.h"
 
-#include <arpa/inet.h>
-
 #include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <sstream>
 #include <string_view>
 
+#include "engine/net/Url.h"
+
 namespace {
 
 using json = nlohmann::json;
 
 constexpr std::array<std::string_view, 3> kServerTypeNames{"Live", "Dev", "Local"};
-
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
-// Printable ASCII without blanks, quotes or angle brackets: nothing that could split a URL or a log line.
-bool IsUrlText(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](unsigned char c) {
-    return c > 0x20 && c < 0x7f && c != '"' && c != '<' && c != '>' && c != '\\';
-  });
-}
-
-// "scheme://authority/rest": the authority must be a checked host with an optional port.
-bool HasCheckedAuthority(std::string_view url, std::string_view scheme) {
-  std::string_view rest = url.substr(scheme.size());
-  std::string_view authority = rest.substr(0, rest.find('/'));
-  std::string_view host = authority;
-  std::string_view port;
-  if (StartsWith(authority, "[")) {
-    auto close = authority.find(']');
-    if (close == std::string_view::npos) return false;
-    host = authority.substr(1, close - 1);
-    std::string_view after = authority.substr(close + 1);
-    if (!after.empty()) {
-      if (after[0] != ':') return false;
-      port = after.substr(1);
-      if (port.empty()) return false;
-    }
-    return DeploymentConfig::IsIPv6(host) && (port.empty() || DeploymentConfig::IsPort(port));
-  }
-  if (auto colon = authority.find(':'); colon != std::string_view::npos) {
-    host = authority.substr(0, colon);
-    port = authority.substr(colon + 1);
-    if (port.empty()) return false;
-  }
-  return DeploymentConfig::IsHost(host) && (port.empty() || DeploymentConfig::IsPort(port));
-}
 
 std::string Text(const json& j, const char* key) {
   if (!j.contains(key)) throw DeploymentConfig::Error(std::string("missing \"") + key + "\"");
@@ -148,29 +113,28 @@ std::optional<ConnectionType> DeploymentConfig::ParseConnection(const std::strin
 }
 
 bool DeploymentConfig::IsIPv6(std::string_view host) {
-  in6_addr address{};
-  return host.find(':') != std::string_view::npos && inet_pton(AF_INET6, std::string(host).c_str(), &address) == 1;
+  if (host.find(':') == std::string_view::npos) return false;
+  auto url = eng::Url::Parse("wss://[" + std::string(host) + "]/");
+  return url && url->hostIsIp;
 }
 
 bool DeploymentConfig::IsHost(std::string_view host) {
   if (host.empty() || host.size() > 253) return false;
   if (IsIPv6(host)) return true;
-  // A name whose last label is numeric can only be a dotted IPv4 address.
-  std::string_view last = host.substr(host.rfind('.') + 1);
-  if (!last.empty() && std::all_of(last.begin(), last.end(), [](unsigned char c) { return std::isdigit(c); })) {
-    in_addr address{};
-    return inet_pton(AF_INET, std::string(host).c_str(), &address) == 1;
-  }
+  auto url = eng::Url::Parse("wss://" + std::string(host) + "/");
+  if (!url || url->host.size() != host.size()) return false;
+  if (url->hostIsIp) return true;
+  // A name: dot-separated labels that neither are empty nor start or end with '-', and whose
+  // last label is not all digits (that would be a mistyped IPv4 address).
   std::size_t start = 0;
+  std::string_view label;
   while (start <= host.size()) {
     std::size_t end = std::min(host.find('.', start), host.size());
-    std::string_view label = host.substr(start, end - start);
+    label = host.substr(start, end - start);
     if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-') return false;
-    if (!std::all_of(label.begin(), label.end(), [](unsigned char c) { return std::isalnum(c) || c == '-'; }))
-      return false;
     start = end + 1;
   }
-  return true;
+  return !std::all_of(label.begin(), label.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
 bool DeploymentConfig::IsPort(std::string_view port) {
@@ -179,14 +143,21 @@ bool DeploymentConfig::IsPort(std::string_view port) {
   return std::stoi(std::string(port)) <= 65535;
 }
 
+namespace {
+std::optional<eng::Url> CheckedUrl(const std::string& text) {
+  auto url = eng::Url::Parse(text);
+  if (!url || !DeploymentConfig::IsHost(url->host)) return std::nullopt;
+  return url;
+}
+}  // namespace
+
 bool DeploymentConfig::IsBaseUrl(const std::string& url) {
-  if (!IsUrlText(url) || url.back() != '/' || url.find_first_of("?#") != std::string::npos) return false;
-  for (std::string_view scheme : {"http://", "https://"})
-    if (StartsWith(url, scheme)) return url.find('/', scheme.size()) != std::string::npos && HasCheckedAuthority(url, scheme);
-  return false;
+  auto parsed = CheckedUrl(url);
+  return parsed && (parsed->scheme == "http" || parsed->scheme == "https") && url.back() == '/' &&
+         url.find_first_of("?#") == std::string::npos;
 }
 
 bool DeploymentConfig::IsSocketUrl(const std::string& url) {
-  constexpr std::string_view scheme = "wss://";
-  return IsUrlText(url) && StartsWith(url, scheme) && HasCheckedAuthority(url, scheme);
+  auto parsed = CheckedUrl(url);
+  return parsed && parsed->scheme == "wss";
 }

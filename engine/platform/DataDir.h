@@ -12,7 +12,7 @@ class DataDir {
   // false, logged, when it cannot be created.
   static bool Use(const std::string& path = "");
   // The directory in use; "" until Use succeeded.
-  static const std::string& path();
+  static std::string path();
 };
 
 }  // namespace eng

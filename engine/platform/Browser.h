@@ -4,9 +4,10 @@
 
 namespace eng {
 
-// Opens web pages in the system's browser. Only http and https URLs without spaces or control
-// characters are accepted; anything else is refused and logged. No shell is involved.
-class Url {
+// Opens web pages in the system's browser. Only well-formed http and https URLs (no spaces,
+// control characters or user info) are accepted; anything else is refused and logged. No shell
+// is involved.
+class Browser {
  public:
   static bool Open(const std::string& url);
   static bool IsOpenable(std::string_view url);

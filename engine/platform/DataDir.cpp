@@ -1,0 +1,68 @@
+#include "engine/platform/DataDir.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <cerrno>
+#include <system_error>
+
+#include "engine/platform/Log.h"
+
+namespace eng {
+
+namespace {
+
+std::mutex mutex;
+std::string current;
+
+std::string homeDirectory() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir) return entry->pw_dir;
+  return "";
+}
+
+// mkdir -p where every directory made is 0700 (the umask cannot widen an explicit chmod).
+bool makePrivateDirectories(const std::filesystem::path& dir) {
+  std::error_code error;
+  if (std::filesystem::is_directory(dir, error)) return true;
+  if (dir.has_parent_path() && dir.parent_path() != dir && !makePrivateDirectories(dir.parent_path())) return false;
+  if (::mkdir(dir.c_str(), 0700) == 0)
+    ::chmod(dir.c_str(), 0700);
+  else if (errno != EEXIST)
+    return false;
+  return std::filesystem::is_directory(dir, error);
+}
+
+}  // namespace
+
+std::string DataDir::Default() {
+  // The XDG rules ignore a relative XDG_DATA_HOME.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return std::string(xdg) + "/tezro";
+  std::string home = homeDirectory();
+  return (home.empty() ? std::string(".") : home) + "/.local/share/tezro";
+}
+
+bool DataDir::Use(const std::string& path) {
+  std::error_code error;
+  auto dir = std::filesystem::absolute(path.empty() ? Default() : path, error).lexically_normal();
+  if (error || !makePrivateDirectories(dir)) {
+    LogError("cannot create the data directory " + dir.string());
+    return false;
+  }
+  std::string text = dir.string();
+  if (text.size() > 1 && text.back() == '/') text.pop_back();
+  std::lock_guard lock(mutex);
+  current = text;
+  return true;
+}
+
+std::string DataDir::path() {
+  std::lock_guard lock(mutex);
+  return current;
+}
+
+}  // namespace eng

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace eng {
@@ -46,8 +47,13 @@ class WebSocketClient {
   class Session;
   struct Io;
 
-  std::unique_ptr<Io> io_;
-  std::shared_ptr<Session> session_;  // the latest connection; touched on the caller's side only
+  bool onIoThread() const;
+  std::shared_ptr<Session> current() const;
+
+  // Shared with the I/O thread, which outlives a client destroyed from its own notification.
+  std::shared_ptr<Io> io_;
+  mutable std::mutex sessionMutex_;
+  std::shared_ptr<Session> session_;  // the latest connection
   std::atomic<bool> connected_{false};
 };
 

@@ -1,19 +1,152 @@
 #include "engine/audio/Audio.h"
 
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <unordered_map>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/MixerBackend.h"
+#include "engine/audio/RecordingBackend.h"
+#include "engine/platform/Log.h"
+
 namespace eng {
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// Relative, no "." or ".." steps, no backslashes or control characters.
+bool safeClipPath(std::string_view clip) {
+  if (clip.empty() || clip.front() == '/') return false;
+  for (char c : clip) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f || c == '\\') return false;
+  }
+  std::size_t start = 0;
+  while (start <= clip.size()) {
+    std::size_t end = std::min(clip.find('/', start), clip.size());
+    std::string_view step = clip.substr(start, end - start);
+    if (step.empty() || step == "." || step == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+bool inside(const fs::path& file, const fs::path& root) {
+  auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+  return rootEnd == root.end() && fileAt != file.end();
+}
+
+}  // namespace
+
 struct Audio::Impl {
+  struct Voice {
+    int channel;
+    std::string clip;
+    bool heard;
+  };
+
+  std::unique_ptr<AudioBackend> backend;
+  int nextHandle = 1;
+  std::array<int, kChannels> owner{};  // the handle playing on each channel, 0 for none
+  std::unordered_map<int, Voice> voices;
+  std::unordered_map<std::string, std::optional<std::string>> files;
   std::vector<std::string> played;
+  std::vector<std::string> heard;
+
+  Voice* live(int handle) {
+    auto found = voices.find(handle);
+    return found == voices.end() ? nullptr : &found->second;
+  }
+
+  const std::optional<std::string>& fileOf(const std::string& clip) {
+    auto found = files.find(clip);
+    if (found != files.end()) return found->second;
+    auto& file = files[clip] = ResolveClip(clip);
+    if (!file) LogWarning("no sound file for " + clip);
+    return file;
+  }
+
+  void markHeard(Voice& voice) {
+    voice.heard = true;
+    if (backend->recording()) heard.push_back(voice.clip);
+  }
 };
 
-Audio::Audio(bool) : impl_(std::make_unique<Impl>()) {}
-Audio::~Audio() = default;
-int Audio::Play(const std::string& clip, bool, float) {
-  impl_->played.push_back(clip);
-  return -1;
+Audio::Audio(bool headless) : impl_(std::make_unique<Impl>()) {
+  if (!headless) impl_->backend = MixerBackend::Open();
+  if (!impl_->backend) impl_->backend = std::make_unique<RecordingBackend>();
 }
-void Audio::Stop(int) {}
-bool Audio::Playing(int) const { return false; }
+
+Audio::~Audio() = default;
+
+int Audio::Play(const std::string& clip, bool loop, float volume) {
+  auto& s = *impl_;
+  if (!safeClipPath(clip)) {
+    LogError("refusing a sound path that leaves the resources");
+    return -1;
+  }
+  const auto& file = s.fileOf(clip);
+  // Headless runs record a clip even without its file, so game code can be tested without assets.
+  if (!file && !s.backend->recording()) return -1;
+  volume = std::clamp(volume, 0.0f, 1.0f);
+  int channel = s.backend->Start(file.value_or(""), loop, volume);
+  if (channel < 0 || channel >= kChannels) {
+    LogWarning("no free channel for " + clip);
+    return -1;
+  }
+  auto& slot = s.owner[static_cast<std::size_t>(channel)];
+  s.voices.erase(slot);  // that sound has ended: its channel was free
+  slot = s.nextHandle++;
+  auto& voice = s.voices[slot] = Impl::Voice{channel, clip, false};
+  if (s.backend->recording()) s.played.push_back(clip);
+  if (volume > 0) s.markHeard(voice);
+  return slot;
+}
+
+void Audio::Stop(int handle) {
+  auto& s = *impl_;
+  auto* voice = s.live(handle);
+  if (!voice) return;
+  s.backend->Halt(voice->channel);
+  s.owner[static_cast<std::size_t>(voice->channel)] = 0;
+  s.voices.erase(handle);
+}
+
+bool Audio::Playing(int handle) const {
+  auto* voice = impl_->live(handle);
+  return voice && impl_->backend->Busy(voice->channel);
+}
+
+void Audio::SetVolume(int handle, float volume) {
+  auto& s = *impl_;
+  auto* voice = s.live(handle);
+  if (!voice || !s.backend->Busy(voice->channel)) return;
+  volume = std::clamp(volume, 0.0f, 1.0f);
+  s.backend->SetVolume(voice->channel, volume);
+  if (volume > 0 && !voice->heard) s.markHeard(*voice);
+}
+
+bool Audio::recording() const { return impl_->backend->recording(); }
+
 const std::vector<std::string>& Audio::played() const { return impl_->played; }
+
+const std::vector<std::string>& Audio::heard() const { return impl_->heard; }
+
+std::optional<std::string> Audio::ResolveClip(std::string_view clip) {
+  if (!safeClipPath(clip)) return std::nullopt;
+  std::error_code error;
+  fs::path root = fs::canonical(TEZRO_RESOURCES, error);
+  if (error) return std::nullopt;
+  for (const char* extension : {".wav", ".ogg"}) {
+    fs::path candidate = root / (std::string(clip) + extension);
+    if (!fs::is_regular_file(candidate, error)) continue;
+    // A link inside the resources must not lead out of them.
+    fs::path real = fs::canonical(candidate, error);
+    if (!error && inside(real, root)) return real.string();
+  }
+  return std::nullopt;
+}
 
 }  // namespace eng

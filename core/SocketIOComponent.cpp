@@ -1,0 +1,357 @@
+#include "core/SocketIOComponent.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/platform/Log.h"
+
+namespace SocketIO {
+
+namespace {
+
+constexpr std::size_t kLoggedFrameChars = 200;
+
+TransportFactory& transportFactory() {
+  static TransportFactory factory;
+  return factory;
+}
+
+std::string clipped(std::string_view text) {
+  if (text.size() <= kLoggedFrameChars) return std::string(text);
+  return std::string(text.substr(0, kLoggedFrameChars)) + "...";
+}
+
+void callLogged(const SocketIOComponent::Handler& handler, const SocketIOEvent& event) {
+  try {
+    handler(event);
+  } catch (const std::exception& e) {
+    eng::LogError(std::string("____exxx__________") + e.what());
+  } catch (...) {
+    eng::LogError("____exxx__________unknown failure");
+  }
+}
+
+}  // namespace
+
+// What the WebSocket's threads share with the main thread. The WebSocket holds it weakly, so a
+// late notification after the component is gone finds nothing to call.
+struct SocketIOComponent::Inbox {
+  Decoder decoder;
+  Parser parser;
+
+  std::mutex handlersLock;
+  std::map<std::string, std::vector<std::pair<HandlerId, Handler>>, std::less<>> handlers;
+  HandlerId lastHandlerId = 0;
+
+  std::mutex eventQueueLock;
+  std::deque<SocketIOEvent> eventQueue;
+
+  std::mutex ackQueueLock;
+  std::deque<Ack> ackList;
+  std::deque<Packet> ackQueue;
+
+  mutable std::mutex sidLock;
+  std::string sid;
+
+  std::vector<Handler> HandlersOf(const std::string& name) {
+    std::lock_guard lock(handlersLock);
+    std::vector<Handler> list;
+    if (auto it = handlers.find(name); it != handlers.end())
+      for (auto& entry : it->second) list.push_back(entry.second);
+    return list;
+  }
+
+  // "open", "close" and "error" go to their handlers on the calling thread. The lock is held
+  // so that a component being destroyed waits for a handler already running.
+  void DeliverNow(const std::string& name) {
+    std::lock_guard lock(handlersLock);
+    auto it = handlers.find(name);
+    if (it == handlers.end()) return;
+    SocketIOEvent event{name, std::nullopt};
+    for (auto& entry : it->second) callLogged(entry.second, event);
+  }
+
+  void Receive(const std::string& frame) {
+    Packet packet;
+    try {
+      packet = decoder.Decode(frame);
+    } catch (const SocketIOException& e) {
+      eng::LogError(clipped(e.what()));
+      return;
+    }
+    switch (packet.enginePacketType) {
+      case EnginePacketType::OPEN: Opened(packet); break;
+      case EnginePacketType::CLOSE: DeliverNow("close"); break;
+      case EnginePacketType::MESSAGE: Message(std::move(packet)); break;
+      default: break;  // pings are never answered; the app runs its own heartbeat
+    }
+  }
+
+  void Opened(const Packet& packet) {
+    std::string id;
+    if (packet.json && packet.json->is_object() && packet.json->contains("sid") && (*packet.json)["sid"].is_string())
+      id = (*packet.json)["sid"].get<std::string>();
+    else
+      eng::LogWarning("Engine.IO open packet without a session id");
+    {
+      std::lock_guard lock(sidLock);
+      sid = id;
+    }
+    DeliverNow("open");
+  }
+
+  void Message(Packet packet) {
+    if (!packet.json) return;
+    if (packet.socketPacketType == SocketPacketType::ACK) {
+      std::lock_guard lock(ackQueueLock);
+      bool awaited = std::any_of(ackList.begin(), ackList.end(), [&](const Ack& a) { return a.packetId == packet.id; });
+      if (awaited) ackQueue.push_back(std::move(packet));
+      return;
+    }
+    if (packet.socketPacketType != SocketPacketType::EVENT) return;
+    try {
+      SocketIOEvent event = parser.ToEvent(packet);
+      std::lock_guard lock(eventQueueLock);
+      eventQueue.push_back(std::move(event));
+    } catch (const SocketIOException& e) {
+      eng::LogError(e.what());
+    }
+  }
+};
+
+std::string SocketIOComponent::Ack::ToString() const {
+  auto secs = std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+  return "[Ack: packetId=" + std::to_string(packetId) + ", time=" + std::to_string(secs) +
+         ", action=" + (action ? "set" : "none") + "]";
+}
+
+void SocketIOComponent::SetTransportFactory(TransportFactory factory) { transportFactory() = std::move(factory); }
+
+SocketIOComponent::SocketIOComponent() : inbox_(std::make_shared<Inbox>()) {}
+
+SocketIOComponent::~SocketIOComponent() { stopSocketThread(); }
+
+void SocketIOComponent::Awake() {
+  if (eng::Engine::Exists())
+    frameHook_ = eng::Engine::Get().beforeUpdate.Subscribe([this] {
+      if (isActiveAndEnabled()) FrameUpdate();
+    });
+}
+
+void SocketIOComponent::OnDestroy() {
+  if (eng::Engine::Exists()) eng::Engine::Get().beforeUpdate.Unsubscribe(frameHook_);
+  if (ws_ && connected_) EmitClose();
+  stopSocketThread();
+  std::lock_guard lock(inbox_->handlersLock);
+  inbox_->handlers.clear();
+}
+
+void SocketIOComponent::SetUpWS() {
+  auto& factory = transportFactory();
+  if (!factory) {
+    eng::LogError("no WebSocket client to set up for " + url);
+    return;
+  }
+  ws_ = factory(url);
+  if (!ws_) return;
+  std::weak_ptr<Inbox> inbox = inbox_;
+  Transport::Handlers handlers;
+  handlers.onOpen = [] {};
+  handlers.onMessage = [inbox](const std::string& text) {
+    if (auto in = inbox.lock()) in->Receive(text);
+  };
+  handlers.onError = [inbox](const std::string& error) {
+    eng::LogError("WebSocket error: " + error);
+    if (auto in = inbox.lock()) in->DeliverNow("error");
+  };
+  handlers.onClose = [inbox] {
+    if (auto in = inbox.lock()) in->DeliverNow("close");
+  };
+  ws_->SetHandlers(std::move(handlers));
+}
+
+void SocketIOComponent::Connect() {
+  std::lock_guard lock(threadMutex_);
+  connected_ = true;
+  threadWs_ = ws_;
+  if (!socketThread_.joinable() && !stopping_) {
+    ++threadsStarted_;
+    socketThread_ = std::thread([this] { socketLoop(); });
+  }
+  wake_.notify_all();
+}
+
+void SocketIOComponent::Close() {
+  EmitClose();
+  std::lock_guard lock(threadMutex_);
+  connected_ = false;
+  wake_.notify_all();
+}
+
+// One thread for the component's life: it keeps the WebSocket up while connected, closes it
+// when the connected state is left, and then sleeps until the next Connect.
+void SocketIOComponent::socketLoop() {
+  std::unique_lock lock(threadMutex_);
+  bool closed = true;
+  while (!stopping_) {
+    auto ws = threadWs_;
+    if (!connected_ || !ws) {
+      if (!closed && ws) {
+        lock.unlock();
+        ws->Close();
+        lock.lock();
+      }
+      closed = true;
+      wake_.wait(lock, [this] { return stopping_ || (connected_ && threadWs_); });
+      continue;
+    }
+    closed = false;
+    lock.unlock();
+    int pause = reconnectDelay;
+    if (!ws->IsConnected() && !ws->Connect()) pause = retryDelay;
+    lock.lock();
+    wake_.wait_for(lock, std::chrono::milliseconds(pause), [this] { return stopping_ || !connected_; });
+  }
+}
+
+void SocketIOComponent::stopSocketThread() {
+  {
+    std::lock_guard lock(threadMutex_);
+    stopping_ = true;
+    connected_ = false;
+    wake_.notify_all();
+  }
+  if (!socketThread_.joinable()) return;
+  // A connect in progress is cut short so the thread can be joined.
+  if (threadWs_) threadWs_->Close();
+  socketThread_.join();
+}
+
+void SocketIOComponent::EmitClose() {
+  send(Packet(EnginePacketType::MESSAGE, SocketPacketType::DISCONNECT, nullptr));
+  send(Packet(EnginePacketType::CLOSE));
+}
+
+SocketIOComponent::HandlerId SocketIOComponent::On(const std::string& ev, Handler handler) {
+  std::lock_guard lock(inbox_->handlersLock);
+  HandlerId id = ++inbox_->lastHandlerId;
+  inbox_->handlers[ev].emplace_back(id, std::move(handler));
+  return id;
+}
+
+void SocketIOComponent::Off(const std::string& ev, HandlerId id) {
+  std::lock_guard lock(inbox_->handlersLock);
+  auto it = inbox_->handlers.find(ev);
+  if (it == inbox_->handlers.end()) return;
+  auto& list = it->second;
+  auto found = std::find_if(list.begin(), list.end(), [id](const auto& entry) { return entry.first == id; });
+  if (found != list.end()) list.erase(found);
+  if (list.empty()) inbox_->handlers.erase(it);
+}
+
+void SocketIOComponent::Emit(const std::string& ev) {
+  send(Packet(EnginePacketType::MESSAGE, SocketPacketType::EVENT, Json::array({ev})));
+}
+
+void SocketIOComponent::Emit(const std::string& ev, const Json& data) {
+  send(Packet(EnginePacketType::MESSAGE, SocketPacketType::EVENT, Json::array({ev, data})));
+}
+
+void SocketIOComponent::Emit(const std::string& ev, AckAction action) { emitWithAck(ev, std::nullopt, std::move(action)); }
+
+void SocketIOComponent::Emit(const std::string& ev, const Json& data, AckAction action) {
+  emitWithAck(ev, data, std::move(action));
+}
+
+void SocketIOComponent::emitWithAck(const std::string& ev, const std::optional<Json>& data, AckAction action) {
+  Packet packet(EnginePacketType::MESSAGE, SocketPacketType::EVENT, data ? Json::array({ev, *data}) : Json::array({ev}));
+  packet.id = ++packetId_;
+  {
+    std::lock_guard lock(inbox_->ackQueueLock);
+    inbox_->ackList.push_back({packetId_, std::chrono::system_clock::now(), std::move(action)});
+  }
+  send(packet);
+}
+
+// What is sent while the WebSocket is down, or before there is one, is lost, as on any link
+// without a send queue; the caller is not told.
+void SocketIOComponent::send(const Packet& packet) {
+  if (!ws_) {
+    eng::LogError("Socket.IO send before the WebSocket is set up: " + packet.ToString());
+    return;
+  }
+  try {
+    ws_->Send(encoder_.Encode(packet));
+  } catch (const std::exception& e) {
+    eng::LogError(e.what());
+  }
+}
+
+std::string SocketIOComponent::sid() const {
+  std::lock_guard lock(inbox_->sidLock);
+  return inbox_->sid;
+}
+
+void SocketIOComponent::SetSid(std::string sid) {
+  std::lock_guard lock(inbox_->sidLock);
+  inbox_->sid = std::move(sid);
+}
+
+void SocketIOComponent::FrameUpdate() {
+  if (!ws_) return;
+  std::deque<SocketIOEvent> batch;
+  {
+    std::lock_guard lock(inbox_->eventQueueLock);
+    batch.swap(inbox_->eventQueue);
+  }
+  for (const auto& event : batch)
+    for (const auto& handler : inbox_->HandlersOf(event.name)) callLogged(handler, event);
+
+  runAcks();
+
+  bool now = ws_->IsConnected();
+  if (now != wsConnected_) {
+    wsConnected_ = now;
+    for (const auto& handler : inbox_->HandlersOf(now ? "connect" : "disconnect"))
+      callLogged(handler, SocketIOEvent{now ? "connect" : "disconnect", std::nullopt});
+  }
+  expireOldestAck();
+}
+
+void SocketIOComponent::runAcks() {
+  std::deque<Packet> packets;
+  {
+    std::lock_guard lock(inbox_->ackQueueLock);
+    packets.swap(inbox_->ackQueue);
+  }
+  for (const auto& packet : packets) {
+    AckAction action;
+    {
+      std::lock_guard lock(inbox_->ackQueueLock);
+      auto& list = inbox_->ackList;
+      auto it = std::find_if(list.begin(), list.end(), [&](const Ack& a) { return a.packetId == packet.id; });
+      if (it == list.end()) continue;
+      action = std::move(it->action);
+      list.erase(it);
+    }
+    if (!action) continue;
+    try {
+      action(*packet.json);
+    } catch (const std::exception& e) {
+      eng::LogError(std::string("____exxx__________") + e.what());
+    }
+  }
+}
+
+void SocketIOComponent::expireOldestAck() {
+  std::lock_guard lock(inbox_->ackQueueLock);
+  auto& list = inbox_->ackList;
+  if (list.empty()) return;
+  auto age = std::chrono::duration<double>(std::chrono::system_clock::now() - list.front().time).count();
+  if (age >= ackExpirationTime) list.pop_front();
+}
+
+}  // namespace SocketIO

@@ -1,0 +1,106 @@
+#pragma once
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "core/SocketIOPacket.h"
+#include "core/SocketIOTransport.h"
+#include "engine/scene/Component.h"
+
+namespace SocketIO {
+
+// The client side of Socket.IO over one WebSocket, cut down to what the game needs: no CONNECT
+// packet, no answer to Engine.IO pings, no transport upgrade. While connected, its socket
+// thread keeps the WebSocket up. Server events are queued on the receiving thread and handed
+// to their handlers on the main thread once per frame, in arrival order; "open", "close" and
+// "error" reach their handlers at once, on the WebSocket's threads.
+class SocketIOComponent : public eng::Component {
+ public:
+  using Handler = std::function<void(const SocketIOEvent&)>;
+  using HandlerId = int;
+  using AckAction = std::function<void(const Json&)>;
+
+  struct Ack {
+    int packetId;
+    std::chrono::system_clock::time_point time;
+    AckAction action;
+    std::string ToString() const;
+  };
+
+  std::string url;
+  // Milliseconds the socket thread rests between checks while the WebSocket is up.
+  int reconnectDelay = 5;
+  // Milliseconds after a failed connect attempt before the next, so a refusing server is not
+  // hammered in a tight loop.
+  int retryDelay = 250;
+  // Seconds after which an unanswered acknowledgement is dropped.
+  float ackExpirationTime = 1800;
+
+  // What SetUpWS creates; nullptr restores the WebSocket client. Tests put a fake link here.
+  static void SetTransportFactory(TransportFactory factory);
+
+  SocketIOComponent();
+  ~SocketIOComponent() override;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  // Replaces the WebSocket with a new one for `url`.
+  void SetUpWS();
+  // Enters the connected state; the one socket thread is started on first use.
+  void Connect();
+  // Sends the disconnect packets, then leaves the connected state (the WebSocket is closed).
+  void Close();
+  void EmitClose();
+
+  HandlerId On(const std::string& ev, Handler handler);
+  void Off(const std::string& ev, HandlerId id);
+
+  void Emit(const std::string& ev);
+  void Emit(const std::string& ev, const Json& data);
+  void Emit(const std::string& ev, AckAction action);
+  void Emit(const std::string& ev, const Json& data, AckAction action);
+
+  std::shared_ptr<Transport> socket() const { return ws_; }
+  std::string sid() const;
+  void SetSid(std::string sid);
+  bool IsConnected() const { return connected_.load(); }
+  // How many socket threads this component has started (one at most).
+  int socketThreadsStarted() const { return threadsStarted_.load(); }
+
+  // The per-frame step: queued events, acknowledgements, connect/disconnect, ack expiry.
+  void FrameUpdate();
+
+ private:
+  struct Inbox;
+
+  void send(const Packet& packet);
+  void emitWithAck(const std::string& ev, const std::optional<Json>& data, AckAction action);
+  void runAcks();
+  void expireOldestAck();
+  void socketLoop();
+  void stopSocketThread();
+
+  Encoder encoder_;
+  std::shared_ptr<Inbox> inbox_;
+  std::shared_ptr<Transport> ws_;
+  bool wsConnected_ = false;
+  int packetId_ = 0;
+  std::atomic<bool> connected_{false};
+  std::atomic<int> threadsStarted_{0};
+
+  // The socket thread sleeps on `wake_` and works with the WebSocket current at Connect.
+  std::mutex threadMutex_;
+  std::condition_variable wake_;
+  std::thread socketThread_;
+  std::shared_ptr<Transport> threadWs_;
+  bool stopping_ = false;
+  int frameHook_ = 0;
+};
+
+}  // namespace SocketIO

@@ -51,6 +51,7 @@ struct Audio::Impl {
   int nextHandle = 1;
   std::array<int, kChannels> owner{};  // the handle playing on each channel, 0 for none
   std::unordered_map<int, Voice> voices;
+  std::string root = TEZRO_RESOURCES;
   std::unordered_map<std::string, std::optional<std::string>> files;
   std::vector<std::string> played;
   std::vector<std::string> heard;
@@ -63,7 +64,7 @@ struct Audio::Impl {
   const std::optional<std::string>& fileOf(const std::string& clip) {
     auto found = files.find(clip);
     if (found != files.end()) return found->second;
-    auto& file = files[clip] = ResolveClip(clip);
+    auto& file = files[clip] = ResolveClip(clip, root);
     if (!file) LogWarning("no sound file for " + clip);
     return file;
   }
@@ -128,16 +129,21 @@ void Audio::SetVolume(int handle, float volume) {
   if (volume > 0 && !voice->heard) s.markHeard(*voice);
 }
 
+void Audio::SetResourceRoot(std::string root) {
+  impl_->root = std::move(root);
+  impl_->files.clear();
+}
+
 bool Audio::recording() const { return impl_->backend->recording(); }
 
 const std::vector<std::string>& Audio::played() const { return impl_->played; }
 
 const std::vector<std::string>& Audio::heard() const { return impl_->heard; }
 
-std::optional<std::string> Audio::ResolveClip(std::string_view clip) {
+std::optional<std::string> Audio::ResolveClip(std::string_view clip, const std::string& resources) {
   if (!safeClipPath(clip)) return std::nullopt;
   std::error_code error;
-  fs::path root = fs::canonical(TEZRO_RESOURCES, error);
+  fs::path root = fs::canonical(resources, error);
   if (error) return std::nullopt;
   for (const char* extension : {".wav", ".ogg"}) {
     fs::path candidate = root / (std::string(clip) + extension);

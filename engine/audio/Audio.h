@@ -35,9 +35,12 @@ class Audio {
   // above 0 while still playing), in order.
   const std::vector<std::string>& heard() const;
 
-  // The file a clip path names, only below the resources folder; nullopt for a path that is
-  // absolute, climbs out, or names no .wav/.ogg file.
-  static std::optional<std::string> ResolveClip(std::string_view clip);
+  // The folder clips are found in: the built-in resources unless the app or a test says otherwise.
+  void SetResourceRoot(std::string root);
+
+  // The file a clip path names, only below `root`; nullopt for a path that is absolute, climbs
+  // out (also through a link), or names no .wav/.ogg file.
+  static std::optional<std::string> ResolveClip(std::string_view clip, const std::string& root = TEZRO_RESOURCES);
 
  private:
   struct Impl;

@@ -1,0 +1,121 @@
+#include "tests/support/ChildProcess.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+struct Pipe {
+  int read = -1;
+  int write = -1;
+};
+
+Pipe makePipe() {
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
+  return {fds[0], fds[1]};
+}
+
+void closeFd(int& fd) {
+  if (fd >= 0) close(fd);
+  fd = -1;
+}
+
+// A write to a pipe whose reader is gone must fail, not kill the test binary.
+void ignoreSigpipe() {
+  static std::once_flag once;
+  std::call_once(once, [] { signal(SIGPIPE, SIG_IGN); });
+}
+
+}  // namespace
+
+ChildProcess::ChildProcess(const Spec& spec) {
+  if (spec.argv.empty()) throw std::invalid_argument("ChildProcess: no program");
+  ignoreSigpipe();
+  Pipe in;
+  Pipe out;
+  if (spec.pipeStdin) in = makePipe();
+  if (spec.pipeStdout) out = makePipe();
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (spec.pipeStdin) posix_spawn_file_actions_adddup2(&actions, in.read, STDIN_FILENO);
+  if (spec.pipeStdout) posix_spawn_file_actions_adddup2(&actions, out.write, STDOUT_FILENO);
+  if (!spec.stderrFile.empty()) {
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, spec.stderrFile.c_str(),
+                                     O_WRONLY | O_CREAT | O_APPEND, 0600);
+  }
+
+  std::vector<char*> argv;
+  for (const auto& a : spec.argv) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  const int rc = posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+
+  closeFd(in.read);
+  closeFd(out.write);
+  stdin_ = in.write;
+  stdout_ = out.read;
+  if (rc != 0) {
+    pid_ = -1;
+    closeFd(stdin_);
+    closeFd(stdout_);
+    throw std::runtime_error("cannot start " + spec.argv[0] + ": " + std::strerror(rc));
+  }
+}
+
+ChildProcess::~ChildProcess() {
+  Stop();
+  closeFd(stdout_);
+}
+
+bool ChildProcess::Write(std::string_view text) {
+  while (!text.empty() && stdin_ >= 0) {
+    const ssize_t n = write(stdin_, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    text.remove_prefix(static_cast<size_t>(n));
+  }
+  return text.empty();
+}
+
+void ChildProcess::CloseStdin() { closeFd(stdin_); }
+
+std::optional<int> ChildProcess::reap(bool block) {
+  if (status_ || pid_ < 0) return status_;
+  int raw = 0;
+  pid_t r;
+  do {
+    r = waitpid(pid_, &raw, block ? 0 : WNOHANG);
+  } while (r < 0 && errno == EINTR);
+  if (r != pid_) return std::nullopt;
+  status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+  return status_;
+}
+
+std::optional<int> ChildProcess::Poll() { return reap(false); }
+
+int ChildProcess::Stop(std::chrono::milliseconds grace) {
+  CloseStdin();
+  if (pid_ < 0) return -1;
+  if (auto done = reap(false)) return *done;
+  kill(pid_, SIGTERM);
+  const auto deadline = std::chrono::steady_clock::now() + grace;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (auto done = reap(false)) return *done;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  kill(pid_, SIGKILL);
+  return *reap(true);
+}

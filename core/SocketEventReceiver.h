@@ -1,0 +1,70 @@
+#pragma once
+#include <string>
+
+#include "core/EventEnvelope.h"
+#include "core/ScreenHandlers.h"
+#include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
+
+// The dispatcher of every server event: reads the envelope's "en" and hands its "data" to the
+// screen that owns it (ScreenHandlers), or handles it itself (the sign-in answer, the forced
+// re-login, chip updates, scene switches, settings). App-wide; only the first instance works.
+class SocketEventReceiver : public eng::Component {
+ public:
+  static constexpr double kSceneDelay = 0.3;
+  static constexpr double kLoginErrorDelay = 0.5;
+  static constexpr double kTableDelay = 0.2;
+  static constexpr char kPleaseWait[] = "Please wait..";
+
+  static inline SocketEventReceiver* Inst = nullptr;
+  // Handlers of the screens above; bound as those screens land.
+  static inline ScreenHandlers screens;
+
+  // The user's three Tambola tickets (rows) and marked numbers, kept by the Tambola readers.
+  EventEnvelope topLine, middleLine, threeLine;
+  EventEnvelope topLine1, middleLine1, threeLine1;
+  EventEnvelope topLine2, middleLine2, threeLine2;
+  EventEnvelope User_check;
+
+  // The sign-in answer named a table but did not return to it: the dashboard leaves it first.
+  bool isLTSend = false;
+  // Set while the sign-in answer's return to a Tambola table waits for its snapshot: "CN" is dropped.
+  bool isCN = false;
+  bool isERROR = false;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  // Dispatches one envelope; a missing key throws and ends only this event.
+  void ReceiveData(const EventEnvelope& e);
+  // The server's settings answer: the first of "mu", "su", "vibrate", "p_notification" present.
+  void SET_SETTING_DATA(const EventEnvelope& data);
+
+  eng::Routine loadScene(std::string sceneName);
+  eng::Routine loadSceneLogin(EventEnvelope data);
+  eng::Routine getGTI(EventEnvelope data);
+  eng::Routine getNU(EventEnvelope data);
+
+ private:
+  using Row = void (*)(SocketEventReceiver& self, const EventEnvelope& data);
+  // The fixed table of event names; names not in it are ignored.
+  static Row Find(const std::string& en);
+
+  // Inline cases of more than one step.
+  void SignIn(const EventEnvelope& data);
+  void ReturnToTable(const EventEnvelope& data, const std::string& tbid);
+  void ForcedRelogin();
+  void ChipUpdate(const EventEnvelope& data);
+  void ChipsChanged(const EventEnvelope& data);
+  void TeenPattiJoined(const EventEnvelope& data);
+  void RoomAlert(const EventEnvelope& data);
+  void TeenPattiTurn(const EventEnvelope& data);
+  void TambolaNumber(const EventEnvelope& data);
+  // "CPT", "CPTT", "FTAJ", "FTAJT" and "PLAYTP": only a refusal ("msg") reaches the lobby.
+  static void Refusal(ScreenHandlers::DataSlot& slot, const EventEnvelope& data);
+
+  static void LoadNow(const std::string& sceneName);
+  static const std::string& ActiveScene();
+
+  int responseSub_ = 0;
+};

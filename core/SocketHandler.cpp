@@ -173,7 +173,8 @@ eng::Routine SocketHandler::CheckPingTimeOut() {
   eng::LogDebug("<b>HB emit >SECCCC>>>::::::::::::::::::::::::::::::</b>");
   for (;;) {
     auto* sock = socket.get();
-    if (!IsConnected() || !sock) {
+    // The component leaves its connected state at once on Close; the state follows later.
+    if (!IsConnected() || !sock || !sock->IsConnected()) {
       co_await eng::WaitForSecondsRealtime(1);
       continue;
     }

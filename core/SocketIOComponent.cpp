@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "core/WebSocketTransport.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 
@@ -151,11 +152,7 @@ void SocketIOComponent::OnDestroy() {
 
 void SocketIOComponent::SetUpWS() {
   auto& factory = transportFactory();
-  if (!factory) {
-    eng::LogError("no WebSocket client to set up for " + url);
-    return;
-  }
-  ws_ = factory(url);
+  ws_ = factory ? factory(url) : std::make_shared<WebSocketTransport>(url);
   if (!ws_) return;
   std::weak_ptr<Inbox> inbox = inbox_;
   Transport::Handlers handlers;

@@ -1,0 +1,224 @@
+#include "core/Config_Server.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/BasicStuff.h"
+#include "core/SocketHandler.h"
+#include "engine/Engine.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Reachability.h"
+#include "tests/support/FakeHttp.h"
+#include "tests/support/FakeLink.h"
+
+namespace {
+
+using json = nlohmann::json;
+
+constexpr double kFrame = 0.05;
+constexpr char kBase[] = "http://10.0.0.5:3011/";
+constexpr char kLocalSocket[] = "wss://127.0.0.1:4443/socket.io/?EIO=4&transport=websocket";
+constexpr char kAnswer[] =
+    R"({"host":"game.example.org","port":"3012","config":{"REGISTER_LINK":"https://reg.example.org/",)"
+    R"("ANDROID_STORE_LINK":"https://store.example.org/"},"updateVersion":false,"versionUpdate":false})";
+
+DeploymentConfig Deployment(ConnectionType kind) {
+  DeploymentConfig d;
+  d.serverType = ServerType::Live;
+  d.connType = kind;
+  d.allserver = {kBase, "", "http://games.example.org:3011/"};
+  d.socketUrl = kLocalSocket;
+  return d;
+}
+
+class ConfigServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::Reachability::SetMode(eng::ReachabilityMode::Online);
+    eng::Application::SetVersion("1.25");
+    engine.SetRealClock(&clock);
+    Config_Server::CheckForVersionUpdate = [this](const json& answer) { handedOver.push_back(answer); };
+  }
+  void TearDown() override {
+    Config_Server::CheckForVersionUpdate = nullptr;
+    eng::Application::SetVersion("");
+    eng::Reachability::SetMode(eng::ReachabilityMode::Auto);
+  }
+
+  // The app-wide objects: the server selection and the connection manager it hands over to.
+  void Build(ConnectionType kind) {
+    auto* app = engine.scenes().persistentRoot()->AddChild("App");
+    socket = app->AddComponent<SocketIO::SocketIOComponent>();
+    handler = app->AddComponent<SocketHandler>();
+    handler->socket = socket;
+    config = app->AddComponent<Config_Server>(Deployment(kind));
+    config->fetch = http.fetcher();
+  }
+  void Frame() {
+    clock.advance(kFrame);
+    engine.Step(kFrame);
+  }
+  void Advance(double seconds) {
+    for (double t = 0; t < seconds - 1e-9; t += kFrame) Frame();
+  }
+
+  FakeLink link;
+  FakeHttp http;
+  eng::FakeClock clock;
+  eng::Engine engine;
+  SocketIO::SocketIOComponent* socket = nullptr;
+  SocketHandler* handler = nullptr;
+  Config_Server* config = nullptr;
+  std::vector<json> handedOver;
+};
+
+TEST(ConfigServerVersion, ShortestDecimalForm) {
+  struct Case {
+    const char* text;
+    std::optional<std::string> sent;
+  };
+  const Case cases[] = {{"1.0", "1"},       {"1.25", "1.25"},     {"1.2", "1.2"}, {"3", "3"},
+                        {"10.10", "10.1"},  {"1.2.3", std::nullopt}, {"v1", std::nullopt},
+                        {"", std::nullopt}, {"1.", std::nullopt},  {".5", std::nullopt}, {"1e3", std::nullopt}};
+  for (const auto& c : cases) {
+    auto version = Config_Server::ParseVersion(c.text);
+    ASSERT_EQ(version.has_value(), c.sent.has_value()) << c.text;
+    if (version) {
+      EXPECT_EQ(Config_Server::VersionText(*version), *c.sent) << c.text;
+    }
+  }
+}
+
+TEST(ConfigServerAnswer, SocketUrlFromHostAndPort) {
+  const std::string path = "/socket.io/?EIO=4&transport=websocket";
+  struct Case {
+    const char* answer;
+    const char* url;
+  };
+  const Case good[] = {
+      {R"({"host":"game.example.org","port":3012})", "wss://game.example.org:3012"},
+      {R"({"host":"game.example.org","port":"3012"})", "wss://game.example.org:3012"},
+      {R"({"host":"\"game.example.org\"","port":"\"3012\""})", "wss://game.example.org:3012"},
+      {R"({"host":"10.1.2.3","port":443})", "wss://10.1.2.3:443"},
+      {R"({"host":"::1","port":65535})", "wss://[::1]:65535"},
+  };
+  for (const auto& c : good) EXPECT_EQ(Config_Server::SocketUrlFromAnswer(json::parse(c.answer)), c.url + path) << c.answer;
+
+  const char* bad[] = {
+      R"({"port":3012})",
+      R"({"host":"game.example.org"})",
+      R"({"host":"evil.example/x?y=","port":3012})",
+      R"({"host":"a b","port":3012})",
+      R"({"host":"","port":3012})",
+      R"({"host":"user@evil.example","port":3012})",
+      R"({"host":{"name":"x"},"port":3012})",
+      R"({"host":"game.example.org","port":0})",
+      R"({"host":"game.example.org","port":70000})",
+      R"({"host":"game.example.org","port":"30a"})",
+      R"({"host":"game.example.org","port":443.5})",
+      R"({"host":"game.example.org","port":-1})",
+      R"(["game.example.org",3012])",
+  };
+  for (const char* answer : bad) EXPECT_THROW(Config_Server::SocketUrlFromAnswer(json::parse(answer)), MissingKey) << answer;
+}
+
+TEST_F(ConfigServerTest, WakeTakesTheDeploymentValues) {
+  Build(ConnectionType::ChooseServer);
+  EXPECT_EQ(Config_Server::Inst, config);
+  EXPECT_EQ(config->BaseURL, kBase);
+  EXPECT_EQ(config->connectionTYP, "Dev");
+  EXPECT_EQ(config->deviceTyp, "android");
+  EXPECT_FLOAT_EQ(config->Version, 1.25f);
+}
+
+TEST_F(ConfigServerTest, ChooserFailingTwiceIsAskedThreeTimesAndHandsOverOnce) {
+  Build(ConnectionType::ChooseServer);
+  Frame();
+  ASSERT_EQ(http.urls().size(), 1u);
+  EXPECT_EQ(http.urls()[0], std::string(kBase) + "chooseServer?det=android&version=1.25");
+  http.Fail();
+  Advance(Config_Server::kRetryPause + kFrame);
+  ASSERT_EQ(http.urls().size(), 2u);
+  http.AnswerBody("busy", 503);
+  Advance(Config_Server::kRetryPause + kFrame);
+  ASSERT_EQ(http.urls().size(), 3u);
+  EXPECT_EQ(http.urls()[2], http.urls()[0]);
+  http.AnswerBody(kAnswer);
+  Advance(2);
+  EXPECT_EQ(http.urls().size(), 3u);
+  ASSERT_EQ(handedOver.size(), 1u);
+  EXPECT_EQ(BasicStuff::Read(handedOver[0], {"config", "ANDROID_STORE_LINK"}), "https://store.example.org/");
+  EXPECT_EQ(config->ServerUrl, "wss://game.example.org:3012/socket.io/?EIO=4&transport=websocket");
+  EXPECT_EQ(config->REGISTER_LINK, "https://reg.example.org/");
+  // The update check decides about the link; nothing was created behind its back.
+  EXPECT_EQ(link.url(), "");
+}
+
+TEST_F(ConfigServerTest, RetriesArePacedNotBackToBack) {
+  Build(ConnectionType::ChooseServer);
+  Frame();
+  http.Fail();
+  Advance(Config_Server::kRetryPause - 2 * kFrame);
+  EXPECT_EQ(http.urls().size(), 1u);
+}
+
+TEST_F(ConfigServerTest, AnswerWithoutRegisterLinkOrWithBadPortStopsAtTheSplash) {
+  const char* answers[] = {
+      R"({"host":"game.example.org","port":3012,"config":{}})",
+      R"({"host":"game.example.org","port":"99999","config":{"REGISTER_LINK":"https://reg.example.org/"}})",
+      "not json at all",
+  };
+  for (const char* body : answers) {
+    SCOPED_TRACE(body);
+    handedOver.clear();
+    Build(ConnectionType::ChooseServer);
+    const std::size_t before = http.urls().size();
+    Frame();
+    ASSERT_EQ(http.urls().size(), before + 1);
+    http.AnswerBody(body);
+    Advance(3);
+    EXPECT_EQ(http.urls().size(), before + 1) << "asked again";
+    EXPECT_TRUE(handedOver.empty());
+    EXPECT_EQ(config->ServerUrl, kLocalSocket) << "socket URL built from a bad answer";
+    EXPECT_EQ(link.url(), "");
+    eng::Destroy(engine.scenes().persistentRoot()->Find("App"));
+    Frame();
+  }
+}
+
+TEST_F(ConfigServerTest, WithoutAnUpdateCheckTheLinkIsCreatedAtOnce) {
+  Config_Server::CheckForVersionUpdate = nullptr;
+  Build(ConnectionType::ChooseServer);
+  Frame();
+  http.AnswerBody(kAnswer);
+  Frame();
+  EXPECT_EQ(link.url(), "wss://game.example.org:3012/socket.io/?EIO=4&transport=websocket");
+}
+
+TEST_F(ConfigServerTest, LocalCreatesTheLinkHalfASecondAfterTheFirstFrameWithoutTheChooser) {
+  Build(ConnectionType::Websocket);
+  EXPECT_EQ(config->connectionTYP, "Local");
+  Frame();  // the first frame starts the routine
+  Advance(Config_Server::kLocalDelay - 2 * kFrame);
+  EXPECT_EQ(link.url(), "");
+  Advance(2 * kFrame);
+  EXPECT_EQ(link.url(), kLocalSocket);
+  Advance(5);
+  EXPECT_TRUE(http.urls().empty());
+  EXPECT_TRUE(handedOver.empty());
+}
+
+TEST_F(ConfigServerTest, BadVersionTextStillAsksTheChooserWithVersionZero) {
+  eng::Application::SetVersion("1.2-beta");
+  Build(ConnectionType::ChooseServer);
+  EXPECT_EQ(config->connectionTYP, "Dev");
+  Frame();
+  ASSERT_EQ(http.urls().size(), 1u);
+  EXPECT_EQ(http.urls()[0], std::string(kBase) + "chooseServer?det=android&version=0");
+}
+
+}  // namespace

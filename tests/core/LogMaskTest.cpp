@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/LogMask.h"
+
+namespace {
+
+struct MaskCase {
+  std::string in;
+  std::string out;
+};
+
+class LogMaskTable : public ::testing::TestWithParam<MaskCase> {};
+
+TEST_P(LogMaskTable, BlanksSecretValuesAtAnyDepth) {
+  EXPECT_EQ(LogMask::Text(nlohmann::ordered_json::parse(GetParam().in)), GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Envelopes, LogMaskTable,
+    ::testing::Values(
+        MaskCase{R"({"en":"LGN","data":{"username":"a","password":"p","SerialNumber":"t","oft":"o"}})",
+                 R"({"en":"LGN","data":{"username":"a","password":"***","SerialNumber":"***","oft":"***"}})"},
+        // Whatever the value's type, and inside arrays.
+        MaskCase{R"({"data":[{"password":{"x":1}},{"oft":5}]})", R"({"data":[{"password":"***"},{"oft":"***"}]})"},
+        // Keys are exact; other keys and values that merely contain the word stay.
+        MaskCase{R"({"Password":"v","pass":"w","note":"password"})", R"({"Password":"v","pass":"w","note":"password"})"},
+        MaskCase{R"(["password"])", R"(["password"])"}));
+
+TEST(LogMask, LeavesTheLoggedValueUntouched) {
+  nlohmann::json value = {{"password", "p"}};
+  LogMask::Text(value);
+  EXPECT_EQ(value["password"], "p");
+}
+
+}  // namespace

@@ -16,12 +16,6 @@ namespace {
 const fs::path kServerDir = TEZRO_TEST_SERVER_DIR;
 constexpr auto kStartTimeout = std::chrono::seconds(20);
 
-fs::path makeTempDir() {
-  std::string pattern = (fs::temp_directory_path() / "tezro-server-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
-  return pattern;
-}
-
 std::string readFile(const fs::path& path) {
   std::ifstream in(path);
   std::ostringstream text;
@@ -43,40 +37,30 @@ std::optional<std::string> TestServer::Unavailable() {
 
 fs::path TestServer::ScenarioDir() { return kServerDir / "scenarios"; }
 
-std::unique_ptr<TestServer> TestServer::WithScenario(const nlohmann::json& scenario, Options options) {
-  const fs::path dir = makeTempDir();
-  const fs::path file = dir / "scenario.json";
-  std::ofstream(file) << scenario.dump(2) << '\n';
-  return std::unique_ptr<TestServer>(new TestServer(file, std::move(options), dir));
+std::unique_ptr<TestServer> TestServer::WithScenario(const nlohmann::ordered_json& scenario, Options options) {
+  return std::unique_ptr<TestServer>(new TestServer({}, scenario, std::move(options)));
 }
 
 std::unique_ptr<TestServer> TestServer::WithScenarioFile(const fs::path& file, Options options) {
-  return std::unique_ptr<TestServer>(new TestServer(file, std::move(options), makeTempDir()));
+  return std::unique_ptr<TestServer>(new TestServer(file, nullptr, std::move(options)));
 }
 
-TestServer::TestServer(fs::path scenarioFile, Options options, fs::path dir)
-    : dir_(std::move(dir)), scenarioFile_(std::move(scenarioFile)), options_(std::move(options)) {
-  try {
-    if (options_.certFile.empty() || options_.keyFile.empty() || options_.caFile.empty()) {
-      const auto& certs = TestCerts::Make();
-      if (options_.certFile.empty()) options_.certFile = certs.serverCert;
-      if (options_.keyFile.empty()) options_.keyFile = certs.serverKey;
-      if (options_.caFile.empty()) options_.caFile = certs.caCert;
-    }
-    port_ = options_.port;
-    start();
-  } catch (...) {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-    throw;
+TestServer::TestServer(fs::path scenarioFile, const nlohmann::ordered_json& scenario, Options options)
+    : scenarioFile_(std::move(scenarioFile)), options_(std::move(options)), port_(options_.port) {
+  if (scenarioFile_.empty()) {
+    scenarioFile_ = dir_.file("scenario.json");
+    std::ofstream(scenarioFile_) << scenario.dump(2) << '\n';
   }
+  if (options_.certFile.empty() || options_.keyFile.empty() || options_.caFile.empty()) {
+    const auto& certs = TestCerts::Make();
+    if (options_.certFile.empty()) options_.certFile = certs.serverCert;
+    if (options_.keyFile.empty()) options_.keyFile = certs.serverKey;
+    if (options_.caFile.empty()) options_.caFile = certs.caCert;
+  }
+  start();
 }
 
-TestServer::~TestServer() {
-  Stop();
-  std::error_code ignored;
-  fs::remove_all(dir_, ignored);
-}
+TestServer::~TestServer() { Stop(); }
 
 std::string TestServer::baseUrl() const { return "https://127.0.0.1:" + std::to_string(port_) + "/"; }
 
@@ -97,7 +81,7 @@ void TestServer::start() {
                "--scenario", scenarioFile_.string(),
                "--port", std::to_string(port_),
                "--stdin-control"};
-  spec.stderrFile = (dir_ / "server.err").string();
+  spec.stderrFile = dir_.file("server.err");
   spec.pipeStdin = true;
   spec.pipeStdout = true;
   child_ = std::make_unique<ChildProcess>(spec);
@@ -128,7 +112,7 @@ bool TestServer::running() const {
   return child_ && listening_ && !outputEnded_;
 }
 
-std::string TestServer::ErrorOutput() const { return readFile(dir_ / "server.err"); }
+std::string TestServer::ErrorOutput() const { return readFile(dir_.file("server.err")); }
 
 void TestServer::readOutput(int fd) {
   std::string pending;

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ScratchDir.h"
 
 // Skips the running test when the test server's npm packages are not installed (scripts/setup).
 #define SKIP_WITHOUT_TEST_SERVER()                              \
@@ -49,7 +50,8 @@ class TestServer {
 
   // Starts the server and waits until it listens; throws std::runtime_error with the server's
   // error output when it does not start (a bad scenario, say).
-  static std::unique_ptr<TestServer> WithScenario(const nlohmann::json& scenario, Options options = {});
+  // Key order matters on the wire, hence ordered_json (a plain json converts to it).
+  static std::unique_ptr<TestServer> WithScenario(const nlohmann::ordered_json& scenario, Options options = {});
   static std::unique_ptr<TestServer> WithScenarioFile(const std::filesystem::path& file, Options options = {});
 
   ~TestServer();
@@ -92,12 +94,13 @@ class TestServer {
   std::string ErrorOutput() const;
 
  private:
-  TestServer(std::filesystem::path scenarioFile, Options options, std::filesystem::path dir);
+  // Plays `scenarioFile`, or `scenario` written into our directory when no file is given.
+  TestServer(std::filesystem::path scenarioFile, const nlohmann::ordered_json& scenario, Options options);
   void start();
   void readOutput(int fd);
   void takeLine(const std::string& text);
 
-  std::filesystem::path dir_;  // our temp dir: the server's stderr, a scenario given as JSON
+  ScratchDir dir_;  // the server's stderr, a scenario given as JSON
   std::filesystem::path scenarioFile_;
   Options options_;
   std::atomic<int> port_{0};

@@ -1,0 +1,331 @@
+// The scripted test server itself, seen from the wire: the chooser and ping over HTTPS, and its
+// Engine.IO link played by scenarios, with the engine's own HTTP and WebSocket clients.
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/net/HttpGet.h"
+#include "engine/net/TlsConfig.h"
+#include "engine/net/WebSocketClient.h"
+#include "tests/support/TestServer.h"
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+
+namespace {
+
+constexpr auto kWait = 10s;
+
+eng::HttpResult fetch(const std::string& url) {
+  auto done = std::make_shared<std::promise<eng::HttpResult>>();
+  auto result = done->get_future();
+  eng::HttpGet::Fetch(url, [done](const eng::HttpResult& r) { done->set_value(r); });
+  if (result.wait_for(kWait) == std::future_status::ready) return result.get();
+  eng::HttpResult late;
+  late.error = "no answer in time";
+  return late;
+}
+
+// A bare Engine.IO client: records every text frame it gets.
+class Probe {
+ public:
+  Probe() {
+    ws_.onMessage = [this](std::string text) {
+      std::lock_guard lock(mutex_);
+      frames_.push_back(std::move(text));
+      changed_.notify_all();
+    };
+    ws_.onClose = [this] {
+      std::lock_guard lock(mutex_);
+      closed_ = true;
+      changed_.notify_all();
+    };
+  }
+
+  bool Connect(const TestServer& server) {
+    {
+      std::lock_guard lock(mutex_);
+      frames_.clear();
+      closed_ = false;
+    }
+    eng::TlsConfig::SetCaFile(server.caFile());
+    return ws_.Connect(server.socketUrl(), 5s);
+  }
+  void Send(const std::string& frame) { ws_.Send(frame); }
+  void Close() { ws_.Close(); }
+
+  // Waits until `count` frames have come, then gives them all.
+  std::vector<std::string> WaitForFrames(std::size_t count) {
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, kWait, [&] { return frames_.size() >= count; });
+    return frames_;
+  }
+  bool WaitForClose() {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, kWait, [&] { return closed_; });
+  }
+
+ private:
+  eng::WebSocketClient ws_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<std::string> frames_;
+  bool closed_ = false;
+};
+
+std::string request(const std::string& en, const json& data) {
+  return "42" + json::array({"req", {{"en", en}, {"data", data}}}).dump();
+}
+
+// The envelope of a 42["res",{...}] frame, or null.
+json envelopeOf(const std::string& frame) {
+  if (!frame.starts_with("42")) return nullptr;
+  const json args = json::parse(frame.substr(2), nullptr, false);
+  if (!args.is_array() || args.size() != 2 || args[0] != "res") return nullptr;
+  return args[1];
+}
+
+}  // namespace
+
+TEST(TestServer, ServesPingAndTheChooserAnswerAfterItsFailures) {
+  SKIP_WITHOUT_TEST_SERVER();
+  auto server = TestServer::WithScenario({{"chooserFailures", 1}});
+  eng::TlsConfig::SetCaFile(server->caFile());
+
+  const auto ping = fetch(server->baseUrl() + "ping");
+  ASSERT_TRUE(ping.ok) << ping.error;
+  EXPECT_EQ(ping.body, "true");
+
+  const std::string chooserUrl = server->baseUrl() + "chooseServer?det=android&version=1.2";
+  const auto failed = fetch(chooserUrl);
+  EXPECT_FALSE(failed.ok);
+  EXPECT_EQ(failed.status, 503);
+
+  const auto answered = fetch(chooserUrl);
+  ASSERT_TRUE(answered.ok) << answered.error;
+  const json answer = json::parse(answered.body);
+  EXPECT_EQ(answer["host"], "127.0.0.1");
+  EXPECT_EQ(answer["port"], server->port());
+  EXPECT_TRUE(answer["config"]["REGISTER_LINK"].get<std::string>().starts_with("https://"));
+  EXPECT_TRUE(answer["config"]["ANDROID_STORE_LINK"].get<std::string>().starts_with("https://"));
+  EXPECT_EQ(answer["updateVersion"], false);
+  EXPECT_EQ(answer["versionUpdate"], false);
+
+  std::vector<json> chooserHits;
+  server->WaitFor(
+      [&](const std::vector<json>& lines) {
+        chooserHits.clear();
+        for (const auto& line : lines) {
+          if (line["type"] == "http" && line["path"] == "/chooseServer") chooserHits.push_back(line);
+        }
+        return chooserHits.size() >= 2;
+      },
+      kWait);
+  ASSERT_EQ(chooserHits.size(), 2u);
+  EXPECT_EQ(chooserHits[1]["query"], json({{"det", "android"}, {"version", "1.2"}}));
+}
+
+TEST(TestServer, DemoSignsInOverEngineIoAndAnswersTheHeartbeat) {
+  SKIP_WITHOUT_TEST_SERVER();
+  auto server = TestServer::WithScenarioFile(TestServer::ScenarioDir() / "demo.json");
+  Probe probe;
+  ASSERT_TRUE(probe.Connect(*server));
+
+  const auto open = probe.WaitForFrames(1);
+  ASSERT_EQ(open.size(), 1u);
+  ASSERT_EQ(open[0].front(), '0');
+  const json handshake = json::parse(open[0].substr(1));
+  EXPECT_TRUE(handshake["sid"].is_string());
+  EXPECT_GE(handshake["pingInterval"].get<double>(), 3'600'000.0) << "a ping would come within a test";
+
+  const std::string lgn = request("LGN", {{"username", "Asha"}, {"password", "pw"}, {"ult", "guest"}});
+  probe.Send(lgn);
+  const auto afterLgn = probe.WaitForFrames(2);
+  ASSERT_EQ(afterLgn.size(), 2u);
+  const json sp = envelopeOf(afterLgn[1]);
+  ASSERT_TRUE(sp.is_object()) << afterLgn[1];
+  EXPECT_EQ(sp["en"], "SP");
+  EXPECT_EQ(sp["data"]["un"], "Asha");
+  EXPECT_EQ(sp["data"]["ult"], "guest");
+  EXPECT_EQ(sp["data"]["tbid"], "");
+  for (const auto& game : sp["data"]["activeGames"]) EXPECT_EQ(game["status"], true) << game;
+  EXPECT_EQ(sp["data"]["activeGames"].size(), 3u);
+
+  probe.Send(R"(42["hb",null])");
+  const auto afterHb = probe.WaitForFrames(3);
+  ASSERT_EQ(afterHb.size(), 3u);
+  EXPECT_EQ(afterHb[2], R"(42["hb"])");
+
+  // The server's record of the request is the frame exactly as it was sent. Its log may lag
+  // behind the wire, so wait for the last answer to show there before looking.
+  ASSERT_TRUE(server->WaitForLine([](const json& l) { return l["type"] == "sent" && l["frame"] == R"(42["hb"])"; },
+                                  kWait));
+  const auto requests = server->Requests("LGN");
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0]["frame"], lgn);
+  EXPECT_EQ(requests[0]["link"], 1);
+
+  const auto mark = server->Mark();
+  probe.Send("41");
+  probe.Send("1");
+  probe.Close();
+  ASSERT_TRUE(server->WaitForType("close", kWait, mark));
+  std::vector<std::string> tail;
+  for (const auto& frame : server->Frames(mark)) tail.push_back(frame["frame"]);
+  EXPECT_EQ(tail, (std::vector<std::string>{"41", "1"}));
+}
+
+TEST(TestServer, SendsScenarioFramesInOrderWithValuesFilledIn) {
+  SKIP_WITHOUT_TEST_SERVER();
+  auto server = TestServer::WithScenario(nlohmann::ordered_json::parse(R"({
+    "onConnect": [
+      {"raw": "2"},
+      {"raw": "40"},
+      {"event": "hb"},
+      {"event": "x", "data": {"link": "$LINK", "url": "https://h:${PORT}/", "port": "$PORT"}},
+      {"res": "RTS"},
+      {"raw": "not a packet"},
+      {"res": "LATE", "data": {"n": 2}, "after": 0.3},
+      {"res": "EARLY", "data": {"n": 1}, "after": 0.1}
+    ]})"));
+  Probe probe;
+  ASSERT_TRUE(probe.Connect(*server));
+  const auto frames = probe.WaitForFrames(9);
+  ASSERT_EQ(frames.size(), 9u);
+  const std::string port = std::to_string(server->port());
+  const std::vector<std::string> expected = {
+      "2",
+      "40",
+      R"(42["hb"])",
+      R"(42["x",{"link":1,"url":"https://h:)" + port + R"(/","port":)" + port + "}]",
+      R"(42["res",{"en":"RTS","data":{}}])",
+      "not a packet",
+      R"(42["res",{"en":"EARLY","data":{"n":1}}])",
+      R"(42["res",{"en":"LATE","data":{"n":2}}])",
+  };
+  EXPECT_EQ(std::vector<std::string>(frames.begin() + 1, frames.end()), expected);
+}
+
+TEST(TestServer, PlaysTheFirstMatchingRuleWithinItsTimes) {
+  SKIP_WITHOUT_TEST_SERVER();
+  auto server = TestServer::WithScenario(json::parse(R"({"rules": [
+    {"on": "LGN", "match": {"ult": "guest"}, "times": 1, "then": [{"res": "SP", "data": {"msg": "first guest"}}]},
+    {"on": "LGN", "then": [{"res": "SP", "data": {"msg": "$req.un", "echo": "$req"}}]}
+  ]})"));
+  Probe probe;
+  ASSERT_TRUE(probe.Connect(*server));
+
+  struct Case {
+    json data;
+    json answer;
+  };
+  const std::vector<Case> cases = {
+      {{{"ult", "google"}, {"un", "g"}}, {{"msg", "g"}, {"echo", {{"ult", "google"}, {"un", "g"}}}}},
+      {{{"ult", "guest"}}, {{"msg", "first guest"}}},
+      {{{"ult", "guest"}}, {{"msg", nullptr}, {"echo", {{"ult", "guest"}}}}},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    probe.Send(request("LGN", cases[i].data));
+    const auto frames = probe.WaitForFrames(i + 2);
+    ASSERT_EQ(frames.size(), i + 2);
+    EXPECT_EQ(envelopeOf(frames[i + 1])["data"], cases[i].answer) << "request " << i;
+  }
+}
+
+TEST(TestServer, MutesTheHeartbeatAfterItsAnswers) {
+  SKIP_WITHOUT_TEST_SERVER();
+  auto server = TestServer::WithScenario({{"heartbeat", {{"muteAfterAnswers", 2}}}});
+  Probe probe;
+  ASSERT_TRUE(probe.Connect(*server));
+  for (int i = 0; i < 3; ++i) probe.Send(R"(42["hb",null])");
+
+  ASSERT_TRUE(server->WaitForType("silent", kWait));
+  std::vector<std::string> sent;
+  for (const auto& line : server->Lines()) {
+    if (line["type"] == "sent") sent.push_back(line["frame"]);
+  }
+  EXPECT_EQ(sent, (std::vector<std::string>{R"(42["hb"])", R"(42["hb"])"}));
+  EXPECT_EQ(server->Frames().size(), 3u);
+}
+
+TEST(TestServer, DropsTheLinkAndRefusesNewOnesForAWhile) {
+  SKIP_WITHOUT_TEST_SERVER();
+  auto server = TestServer::WithScenario(json::parse(R"({"rules": [
+    {"on": "BYE", "then": [{"refuse": 3}, {"drop": "terminate", "after": 0.1}]}
+  ]})"));
+  Probe probe;
+  ASSERT_TRUE(probe.Connect(*server));
+  probe.Send(request("BYE", json::object()));
+  ASSERT_TRUE(probe.WaitForClose());
+
+  EXPECT_FALSE(probe.Connect(*server)) << "a new link within the refusal";
+  EXPECT_TRUE(server->WaitForType("refused", kWait));
+
+  bool back = false;
+  for (auto until = std::chrono::steady_clock::now() + kWait; !back && std::chrono::steady_clock::now() < until;) {
+    std::this_thread::sleep_for(200ms);
+    back = probe.Connect(*server);
+  }
+  EXPECT_TRUE(back) << "links are taken again once the refusal is over";
+}
+
+TEST(TestServer, RestartsOnTheSamePort) {
+  SKIP_WITHOUT_TEST_SERVER();
+  auto server = TestServer::WithScenarioFile(TestServer::ScenarioDir() / "demo.json");
+  const int port = server->port();
+  Probe probe;
+  ASSERT_TRUE(probe.Connect(*server));
+  ASSERT_EQ(probe.WaitForFrames(1).size(), 1u);
+
+  server->Stop();
+  EXPECT_FALSE(server->running());
+  EXPECT_TRUE(probe.WaitForClose());
+  EXPECT_FALSE(probe.Connect(*server));
+
+  const auto mark = server->Mark();
+  server->Restart();
+  EXPECT_TRUE(server->running());
+  EXPECT_EQ(server->port(), port);
+  ASSERT_TRUE(probe.Connect(*server));
+  const auto open = server->WaitForType("open", kWait, mark);
+  ASSERT_TRUE(open);
+  EXPECT_EQ((*open)["link"], 1) << "links count from 1 again in the new run";
+}
+
+TEST(TestServer, TakesControlLinesForTheOpenLinks) {
+  SKIP_WITHOUT_TEST_SERVER();
+  auto server = TestServer::WithScenario(json::object());
+  Probe probe;
+  ASSERT_TRUE(probe.Connect(*server));
+  ASSERT_TRUE(server->WaitForType("open", kWait));
+
+  ASSERT_TRUE(server->Command({{"event", "hello"}, {"data", {{"n", 1}}}}));
+  const auto frames = probe.WaitForFrames(2);
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(frames[1], R"(42["hello",{"n":1}])");
+
+  ASSERT_TRUE(server->Command({{"nope", 1}}));
+  const auto rejected = server->WaitForLine([](const json& l) { return l["type"] == "control" && !l["ok"]; }, kWait);
+  ASSERT_TRUE(rejected);
+  EXPECT_NE((*rejected)["error"].get<std::string>().find(R"(unknown key "nope")"), std::string::npos) << *rejected;
+
+  server->Stop();
+  EXPECT_FALSE(server->Command({{"event", "hello"}}));
+}
+
+TEST(TestServer, RefusesToStartOnABadScenario) {
+  SKIP_WITHOUT_TEST_SERVER();
+  try {
+    auto server = TestServer::WithScenario({{"rules", {{{"on", "LGN"}, {"then", {{{"res", "SP"}, {"dat", 1}}}}}}}});
+    FAIL() << "started on a scenario with a misspelt key";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find(R"(unknown key "dat")"), std::string::npos) << e.what();
+  }
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+
+namespace eng {
+class AudioSource;
+}
+
+// Plays the win and lose jingles of Ludo and Tambola on its own audio source when the "SOUND"
+// setting is on. At those two tables the source stays muted until the table's result has
+// arrived: each table binds its winner flag here (unbound reads as no result yet).
+class WinningSound : public eng::Component {
+ public:
+  static inline WinningSound* Inst = nullptr;
+  // The Ludo table's and the Tambola table's winner flags, bound by those tables.
+  static inline std::function<bool()> LudoTableWinner;
+  static inline std::function<bool()> TambolaTableWinner;
+
+  std::string WinLudo = "Sounds/win_ludo";
+  std::string winTambola = "Sounds/win_tambola";
+  std::string LoseLudo = "Sounds/lose_ludo";
+  std::string LoseTambola = "Sounds/lose_tambola";
+  eng::Ref<eng::AudioSource> ThisAudio;
+  bool OnMusic = true;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  void PlaySound(const std::string& clip);
+
+ private:
+  // The winner flag of the table `sceneName` is, or nullptr outside the two tables.
+  static const std::function<bool()>* WinnerFlagOf(const std::string& sceneName);
+};

@@ -5,7 +5,11 @@
 #include "app/InputScript.h"
 #include "app/Scenes.h"
 #include "engine/Engine.h"
+#include "engine/net/TlsConfig.h"
+#include "engine/platform/DataDir.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Reachability.h"
+#include "engine/platform/Settings.h"
 #include "engine/time/Time.h"
 
 int App::Run() {
@@ -19,6 +23,10 @@ int App::Run() {
     }
   }
   if (!options_.logFile.empty()) eng::Log::SetFile(options_.logFile);
+  // Without a writable data directory the settings live in memory for this run.
+  if (eng::DataDir::Use(options_.dataDir)) eng::Settings::Open(eng::DataDir::path());
+  eng::Reachability::SetMode(*eng::Reachability::ParseMode(options_.reachability));
+  eng::TlsConfig::SetCaFile(options_.caFile);
 
   eng::EngineOptions engineOptions;
   engineOptions.headless = options_.headless;

@@ -25,6 +25,12 @@ bool SceneManager::Has(const std::string& name) const {
   return builders_.count(name) || aliases_.count(name);
 }
 
+std::vector<std::string> SceneManager::names() const {
+  std::vector<std::string> out;
+  for (auto& [name, builder] : builders_) out.push_back(name);
+  return out;
+}
+
 void SceneManager::LoadScene(const std::string& name) {
   if (!Has(name)) {
     LogError("no scene named \"" + name + "\"");

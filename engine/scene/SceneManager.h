@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Event.h"
 #include "engine/scene/GameObject.h"
@@ -22,6 +23,8 @@ class SceneManager {
   // Another name that loads the same scene; the active name is the one that was loaded.
   void Alias(const std::string& alias, const std::string& name);
   bool Has(const std::string& name) const;
+  // Registered scene names (aliases left out), in name order.
+  std::vector<std::string> names() const;
 
   void LoadScene(const std::string& name);
   bool loadPending() const { return !pending_.empty(); }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/BasicStuff.h"
+#include "core/LogMask.h"
 #include "core/SocketHandler.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
@@ -101,9 +102,8 @@ eng::Routine Config_Server::CheckHTTPCall() {
 
 // A missing or bad value throws: the routine ends logged and the splash screen waits.
 void Config_Server::HandleAnswer(const std::string& body) {
-  eng::LogInfo("Config..>>>>>>>>" + body);
   const nlohmann::json answer = nlohmann::json::parse(body);
-  eng::LogInfo(answer.dump(2));
+  eng::LogInfo("Config..>>>>>>>>" + LogMask::Text(answer));
   const std::string socketUrl = SocketUrlFromAnswer(answer);
   REGISTER_LINK = BasicStuff::Read(answer, {"config", "REGISTER_LINK"});
   eng::LogInfo("REGISTER_LINK_______________>>>>>" + REGISTER_LINK);

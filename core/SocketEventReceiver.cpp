@@ -5,6 +5,7 @@
 
 #include "core/BasicStuff.h"
 #include "core/GS.h"
+#include "core/LogMask.h"
 #include "core/SceneNames.h"
 #include "core/SettingsKeys.h"
 #include "core/SocketHandler.h"
@@ -62,7 +63,7 @@ SocketEventReceiver::Row SocketEventReceiver::Find(const std::string& en) {
   static const std::unordered_map<std::string, Row> table = {
       // Tambola table snapshot; also clears the "CN" gate once applied (its reader's part).
       {"RJTT", [](Self&, const Json& d) {
-         eng::LogInfo("EN_my goddD___________________________" + d.dump());
+         eng::LogInfo("EN_my goddD___________________________" + LogMask::Text(d));
          Screens().Readers.set_RJTT_GTI_Data(d);
        }},
       {"BVL", [](Self&, const Json& d) { Screens().PlayNowController.OnReceive_BVL_Event(d); }},
@@ -254,7 +255,7 @@ void SocketEventReceiver::ChipUpdate(const Json& data) {
 }
 
 void SocketEventReceiver::ChipsChanged(const Json& data) {
-  eng::LogInfo("__212_________ICCCCC________________" + data.dump());
+  eng::LogInfo("__212_________ICCCCC________________" + LogMask::Text(data));
   CloseOverlay();
   const std::string& scene = ActiveScene();
   if (scene == SceneNames::LudoDashBoard) Screens().LudoGameManager.OnReceiveIC_CHIPS();

@@ -345,6 +345,12 @@ TEST_F(SocketEventReceiverTest, EventOfAScreenNotBuiltYetIsLoggedAsNotHandled) {
   eng::Log::Capture(true);
   Send("BVL", Json::object());
   EXPECT_NE(eng::Log::Captured().find("not handled: PlayNowController::OnReceive_BVL_Event"), std::string::npos);
+  // Rows that start a routine of a missing screen start nothing.
+  Send("SC", Json::object());
+  Send("RJT_GTI", Json::object());
+  Advance(1);
+  EXPECT_NE(eng::Log::Captured().find("not handled: TeenPattiMatchController::onReceiveSCData"), std::string::npos);
+  EXPECT_NE(eng::Log::Captured().find("not handled: SocketEventReceiver::RJT_GTI_SET"), std::string::npos);
 }
 
 TEST_F(SocketEventReceiverTest, TambolaNumbersWaitForTheSnapshotAfterARejoin) {

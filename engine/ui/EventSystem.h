@@ -11,6 +11,7 @@ namespace eng {
 
 class GameObject;
 class InputField;
+class ScrollView;
 
 // Routes pointer and key events to the UI: hit testing walks the tree from the top drawn
 // object down, skipping what is hidden (scale 0), inactive or not a raycast target; a
@@ -25,13 +26,30 @@ class EventSystem {
   bool Tap(GameObject* target, const std::vector<GameObject*>& roots);
   // Focuses the field and replaces its text, as typing would.
   bool Type(GameObject* target, const std::string& text, const std::vector<GameObject*>& roots);
+  // The field that typing goes to: focused, and still visible.
   InputField* focused() const;
+  // Ends the focused field's edit.
+  void ClearFocus();
   // The back key (Escape on the desktop); the lobbies open their exit popup on it.
   Event<> backPressed;
+  // How far (canvas units) a press may travel on a scroll view before it becomes a drag.
+  float dragThreshold = 12;
 
  private:
+  void pointerDown(Vec2 at, const std::vector<GameObject*>& roots);
+  void pointerMove(Vec2 at);
+  void pointerUp(Vec2 at, const std::vector<GameObject*>& roots);
+  void wheel(Vec2 at, float notches, const std::vector<GameObject*>& roots);
+  void releasePress();
+  // A press released on `hit`: clicks its button or focuses its field.
+  bool activate(GameObject* hit);
+
   Ref<InputField> focused_;
-  Ref<GameObject> pressed_;
+  Ref<GameObject> pressed_;  // the button or field under the press
+  Ref<ScrollView> dragged_;  // the scroll view a press may drag
+  bool down_ = false;
+  bool dragging_ = false;
+  Vec2 downAt_{}, lastAt_{};
 };
 
 }  // namespace eng

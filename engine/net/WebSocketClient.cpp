@@ -85,6 +85,7 @@ class WebSocketClient::Session : public std::enable_shared_from_this<Session> {
     });
   }
   void Close() {
+    closeAsked_ = true;  // seen by Connect at once, before the strand gets to it
     asio::post(strand_, [self = shared_from_this()] { self->beginClose(); });
   }
   // The client is going: drop the link, notify nobody.
@@ -96,7 +97,7 @@ class WebSocketClient::Session : public std::enable_shared_from_this<Session> {
       finish();
   }
 
-  bool open() const { return state_ == State::Open; }
+  bool open() const { return state_ == State::Open && !closeAsked_; }
   // True once the session has ended, false if it did not within `wait`.
   bool WaitEnded(std::chrono::milliseconds wait) const {
     return ended_.wait_for(wait) == std::future_status::ready;
@@ -245,9 +246,9 @@ class WebSocketClient::Session : public std::enable_shared_from_this<Session> {
     writing_ = true;
     ws.async_write(asio::buffer(queue_.front()), [self = shared_from_this(), &ws](beast::error_code ec, std::size_t) {
       self->writing_ = false;
+      if (self->state_ == State::Ended) return self->queue_.clear();
       if (ec) return self->end("write: " + ec.message(), self->state_ == State::Open);
       self->queue_.pop_front();
-      if (self->state_ == State::Ended) return;
       if (!self->queue_.empty()) return self->write(ws);
       if (self->state_ == State::Closing) self->closeWs(ws);
     });
@@ -308,7 +309,7 @@ class WebSocketClient::Session : public std::enable_shared_from_this<Session> {
     state_ = State::Ended;
     timer_.cancel();
     dropSocket();
-    queue_.clear();
+    if (!writing_) queue_.clear();  // else the write in flight still reads its front
     if (!endedSet_) {
       endedSet_ = true;
       endedPromise_.set_value();
@@ -343,6 +344,7 @@ class WebSocketClient::Session : public std::enable_shared_from_this<Session> {
   std::deque<std::string> queue_;
   bool writing_ = false;
   std::atomic<State> state_{State::Connecting};
+  std::atomic<bool> closeAsked_{false};
   std::promise<bool> result_;
   std::promise<void> endedPromise_;
   std::shared_future<void> ended_{endedPromise_.get_future().share()};

@@ -290,11 +290,16 @@ bool Settings::SetSecretString(const std::string& key, const std::string& value)
 
 std::string Settings::GetSecretString(const std::string& key) {
   std::lock_guard lock(mutex);
-  auto found = rowOf(key, Kind::Secret);
-  if (!found) return "";
+  auto found = row(key);
+  auto* text = found ? std::get_if<std::string>(&found->value) : nullptr;
+  // A secret cleared with SetString(key, "") is simply empty; any other value in clear is refused.
+  if (!text || (found->kind == Kind::String && text->empty())) return "";
+  if (found->kind != Kind::Secret) {
+    LogWarning("setting " + key + " is not stored as a secret; reading it as empty");
+    return "";
+  }
   const SecretBox* box = store->box();
-  auto* sealed = std::get_if<std::string>(&found->value);
-  auto plain = box && sealed ? box->Unseal(*sealed, key) : std::nullopt;
+  auto plain = box ? box->Unseal(*text, key) : std::nullopt;
   if (!plain) {
     LogError("secret " + key + " does not decrypt; reading it as empty");
     return "";

@@ -192,6 +192,15 @@ TEST_F(SettingsTest, SecretsRoundTripAndNeverReachTheDiskOrTheLogInClear) {
   EXPECT_EQ(logged.find("unmistakable"), std::string::npos);
 }
 
+TEST_F(SettingsTest, ASecretClearedWithAnEmptyStringReadsEmptyQuietly) {
+  Settings::SetSecretString("PS", "pw");
+  Settings::SetString("PS", "");
+  eng::Log::Capture(true);
+  EXPECT_EQ(Settings::GetSecretString("PS"), "");
+  EXPECT_EQ(eng::Log::Captured(), "");
+  eng::Log::Capture(false);
+}
+
 struct Tampering {
   const char* name;
   const char* sql;

@@ -1,13 +1,281 @@
 #include "engine/render/Renderer.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/Painter.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/TextCache.h"
+#include "engine/render/TreeDrawer.h"
+#include "engine/scene/GameObject.h"
+
 namespace eng {
 
-struct Renderer::Impl {};
+namespace {
 
-Renderer::Renderer(bool) : impl_(std::make_unique<Impl>()) {}
+constexpr SDL_Color kBackground{18, 22, 30, 255};
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+// The window opens at most this share of the display's usable height or width.
+constexpr float kWindowShare = 0.9f;
+
+struct Size {
+  int w = 0, h = 0;
+  friend bool operator==(Size, Size) = default;
+};
+
+PlatformEvent event(PlatformEvent::Type type, Vec2 at = {}) {
+  PlatformEvent e;
+  e.type = type;
+  e.position = at;
+  return e;
+}
+
+Size pixels(Vec2 canvas) {
+  return {std::max(1, static_cast<int>(std::lround(canvas.x))), std::max(1, static_cast<int>(std::lround(canvas.y)))};
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+  bool headless;
+  bool video = false;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Surface* surface = nullptr;  // headless: the frame itself
+  SDL_Texture* frame = nullptr;    // window: the canvas, scaled into the window after each draw
+  Size size;
+  Vec2 canvas{};
+  bool drawn = false;
+  TextCache texts;
+  SpriteCache sprites{TEZRO_RESOURCES};
+
+  explicit Impl(bool offscreen) : headless(offscreen) {
+    if (!headless && !openWindow()) {
+      LogError("no window, drawing offscreen instead");
+      headless = true;
+    }
+  }
+
+  ~Impl() {
+    dropTextures();
+    if (frame) SDL_DestroyTexture(frame);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    if (window) SDL_DestroyWindow(window);
+    if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  void dropTextures() {
+    texts.SetRenderer(nullptr);
+    sprites.SetRenderer(nullptr);
+  }
+  void useRenderer() {
+    texts.SetRenderer(renderer);
+    sprites.SetRenderer(renderer);
+  }
+
+  bool openWindow() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      LogError(std::string("video unavailable: ") + SDL_GetError());
+      return false;
+    }
+    video = true;
+    Vec2 c = Screen::canvasSize();
+    float scale = 1;
+    if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0)
+      scale = std::min({1.0f, kWindowShare * usable.w / c.x, kWindowShare * usable.h / c.y});
+    window = SDL_CreateWindow("Tezro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(c.x * scale),
+                              static_cast<int>(c.y * scale), SDL_WINDOW_RESIZABLE);
+    if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+      LogError(std::string("window could not be opened: ") + SDL_GetError());
+      return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_StartTextInput();
+    useRenderer();
+    return true;
+  }
+
+  // Makes the frame match the canvas: a new offscreen surface, or a new canvas texture and a
+  // window turned to the canvas's orientation.
+  bool fit(Vec2 c) {
+    Size want = pixels(c);
+    canvas = c;
+    if (want == size && (surface || frame)) return true;
+    size = want;
+    drawn = false;
+    return headless ? makeSurface() : makeFrame();
+  }
+
+  bool makeSurface() {
+    dropTextures();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    renderer = nullptr;
+    surface = SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, kFormat);
+    if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+      LogError(std::string("offscreen surface could not be made: ") + SDL_GetError());
+      return false;
+    }
+    useRenderer();
+    return true;
+  }
+
+  bool makeFrame() {
+    if (frame) SDL_DestroyTexture(frame);
+    frame = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_TARGET, size.w, size.h);
+    if (!frame) {
+      LogError(std::string("canvas texture could not be made: ") + SDL_GetError());
+      return false;
+    }
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if ((size.w > size.h) != (w > h)) SDL_SetWindowSize(window, h, w);
+    return true;
+  }
+
+  void draw(const std::vector<GameObject*>& roots) {
+    if (frame) SDL_SetRenderTarget(renderer, frame);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+    SDL_RenderClear(renderer);
+    Painter painter(renderer);
+    TreeDrawer drawer(painter, sprites, texts);
+    for (auto* root : roots)
+      if (root && !root->destroyed()) drawer.Draw(*root, canvas);
+    drawn = true;
+    if (frame) present();
+  }
+
+  void present() {
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    Rect r = Letterbox::Fit(canvas, {static_cast<float>(w), static_cast<float>(h)}).target(canvas);
+    SDL_FRect target{r.x, r.y, r.w, r.h};
+    SDL_RenderCopyF(renderer, frame, nullptr, &target);
+    SDL_RenderPresent(renderer);
+  }
+
+  bool save(const std::string& path) {
+    if (!drawn || !renderer) {
+      LogError("screenshot before anything was drawn");
+      return false;
+    }
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, kFormat);
+    if (!shot) return false;
+    if (frame) SDL_SetRenderTarget(renderer, frame);
+    bool ok = SDL_RenderReadPixels(renderer, nullptr, kFormat, shot->pixels, shot->pitch) == 0 &&
+              IMG_SavePNG(shot, path.c_str()) == 0;
+    if (frame) SDL_SetRenderTarget(renderer, nullptr);
+    if (!ok) LogError(std::string("PNG not written: ") + SDL_GetError());
+    SDL_FreeSurface(shot);
+    return ok;
+  }
+
+  Vec2 toCanvas(float x, float y) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    return Letterbox::Fit(canvas, {static_cast<float>(w), static_cast<float>(h)}).ToCanvas({x, y});
+  }
+
+  Vec2 fingerToCanvas(float nx, float ny) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    return toCanvas(nx * static_cast<float>(w), ny * static_cast<float>(h));
+  }
+
+  std::vector<PlatformEvent> poll() {
+    std::vector<PlatformEvent> out;
+    if (!window) return out;
+    using T = PlatformEvent::Type;
+    for (SDL_Event e; SDL_PollEvent(&e);) {
+      switch (e.type) {
+        case SDL_QUIT: out.push_back(event(T::Quit)); break;
+        case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+            out.push_back(event(T::Pause));
+          if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+            out.push_back(event(T::Resume));
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+            out.push_back(event(e.type == SDL_MOUSEBUTTONDOWN ? T::PointerDown : T::PointerUp,
+                                toCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y))));
+          break;
+        case SDL_MOUSEMOTION:
+          if (e.motion.which != SDL_TOUCH_MOUSEID)
+            out.push_back(event(T::PointerMove, toCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))));
+          break;
+        case SDL_FINGERDOWN: out.push_back(event(T::PointerDown, fingerToCanvas(e.tfinger.x, e.tfinger.y))); break;
+        case SDL_FINGERMOTION: out.push_back(event(T::PointerMove, fingerToCanvas(e.tfinger.x, e.tfinger.y))); break;
+        case SDL_FINGERUP: out.push_back(event(T::PointerUp, fingerToCanvas(e.tfinger.x, e.tfinger.y))); break;
+        case SDL_MOUSEWHEEL: {
+          int x = 0, y = 0;
+          SDL_GetMouseState(&x, &y);
+          float notches = e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+          PlatformEvent wheel = event(T::Wheel, toCanvas(static_cast<float>(x), static_cast<float>(y)));
+          wheel.wheel = notches;
+          out.push_back(wheel);
+          break;
+        }
+        case SDL_TEXTINPUT: {
+          PlatformEvent typed = event(T::TextInput);
+          typed.text = e.text.text;
+          out.push_back(typed);
+          break;
+        }
+        case SDL_KEYDOWN: keyDown(e.key, out); break;
+        default: break;
+      }
+    }
+    return out;
+  }
+
+  static void keyDown(const SDL_KeyboardEvent& key, std::vector<PlatformEvent>& out) {
+    using T = PlatformEvent::Type;
+    switch (key.keysym.sym) {
+      case SDLK_BACKSPACE: out.push_back(event(T::Backspace)); break;
+      case SDLK_RETURN:
+      case SDLK_KP_ENTER:
+        if (!key.repeat) out.push_back(event(T::Enter));
+        break;
+      case SDLK_ESCAPE:
+      case SDLK_AC_BACK:
+        if (!key.repeat) out.push_back(event(T::Back));
+        break;
+      default: break;
+    }
+  }
+};
+
+Renderer::Renderer(bool headless) : impl_(std::make_unique<Impl>(headless)) {}
 Renderer::~Renderer() = default;
-void Renderer::Draw(const std::vector<GameObject*>&, Vec2) {}
-bool Renderer::SavePNG(const std::string&) { return false; }
-std::vector<PlatformEvent> Renderer::Poll() { return {}; }
+
+void Renderer::Draw(const std::vector<GameObject*>& roots, Vec2 canvas) {
+  if (impl_->fit(canvas)) impl_->draw(roots);
+}
+
+bool Renderer::SavePNG(const std::string& path) { return impl_->save(path); }
+
+std::vector<PlatformEvent> Renderer::Poll() { return impl_->poll(); }
+
+bool Renderer::headless() const { return impl_->headless; }
+
+void Renderer::SetResourceRoot(std::string root) { impl_->sprites.SetRoot(std::move(root)); }
 
 }  // namespace eng

@@ -1,0 +1,117 @@
+#include "engine/render/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+namespace {
+
+bool axisAligned(const Affine& m) { return m.b == 0 && m.c == 0; }
+
+// The canvas rectangle of a layout rectangle under an axis-aligned map, with any mirroring.
+SDL_FRect mapped(const Rect& r, const Affine& m, SDL_RendererFlip& flip) {
+  SDL_FRect out{m.a * r.x + m.tx, m.d * r.y + m.ty, m.a * r.w, m.d * r.h};
+  flip = SDL_FLIP_NONE;
+  if (out.w < 0) {
+    out.x += out.w, out.w = -out.w;
+    flip = static_cast<SDL_RendererFlip>(flip | SDL_FLIP_HORIZONTAL);
+  }
+  if (out.h < 0) {
+    out.y += out.h, out.h = -out.h;
+    flip = static_cast<SDL_RendererFlip>(flip | SDL_FLIP_VERTICAL);
+  }
+  return out;
+}
+
+}  // namespace
+
+void Painter::setDrawColor(Color c) {
+  SDL_SetRenderDrawBlendMode(renderer_, c.opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+}
+
+void Painter::tint(SDL_Texture* texture, Color c) {
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+}
+
+void Painter::FillRect(const Rect& local, const Affine& m, Color c) {
+  if (!axisAligned(m)) {
+    Triangles({{local.x, local.y}, {local.x + local.w, local.y}, {local.x + local.w, local.y + local.h},
+               {local.x, local.y}, {local.x + local.w, local.y + local.h}, {local.x, local.y + local.h}},
+              m, c);
+    return;
+  }
+  SDL_RendererFlip flip;
+  SDL_FRect r = mapped(local, m, flip);
+  setDrawColor(c);
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+void Painter::Triangles(const std::vector<Vec2>& triangles, const Affine& m, Color c, SDL_Texture* texture,
+                        const Rect& uv) {
+  if (triangles.empty()) return;
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(triangles.size());
+  SDL_Color colour{c.r, c.g, c.b, c.a};
+  for (Vec2 p : triangles) {
+    Vec2 s = m.Apply(p);
+    SDL_FPoint t{uv.w != 0 ? (p.x - uv.x) / uv.w : 0, uv.h != 0 ? (p.y - uv.y) / uv.h : 0};
+    vertices.push_back({{s.x, s.y}, colour, t});
+  }
+  if (texture)
+    tint(texture, Color::White);  // the vertex colour carries the tint
+  else
+    setDrawColor(c);
+  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+void Painter::Outline(const std::vector<Vec2>& loop, const Affine& m, Color c) {
+  if (loop.size() < 2) return;
+  std::vector<SDL_FPoint> points;
+  for (Vec2 p : loop) {
+    Vec2 s = m.Apply(p);
+    points.push_back({s.x, s.y});
+  }
+  points.push_back(points.front());
+  setDrawColor(c);
+  SDL_RenderDrawLinesF(renderer_, points.data(), static_cast<int>(points.size()));
+}
+
+void Painter::Texture(SDL_Texture* texture, const Rect& local, const Affine& m, Color c) {
+  tint(texture, c);
+  if (axisAligned(m)) {
+    SDL_RendererFlip flip;
+    SDL_FRect r = mapped(local, m, flip);
+    if (flip == SDL_FLIP_NONE)
+      SDL_RenderCopyF(renderer_, texture, nullptr, &r);
+    else
+      SDL_RenderCopyExF(renderer_, texture, nullptr, &r, 0, nullptr, flip);
+    return;
+  }
+  // Rotated: the rectangle keeps its scaled size and turns about its own centre.
+  Vec2 centre = m.Apply({local.x + local.w / 2, local.y + local.h / 2});
+  Vec2 s = m.scale();
+  SDL_FRect r{centre.x - local.w * s.x / 2, centre.y - local.h * s.y / 2, local.w * s.x, local.h * s.y};
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &r, m.rotation(), nullptr, SDL_FLIP_NONE);
+}
+
+bool Painter::PushClip(const Rect& screen) {
+  SDL_Rect r{static_cast<int>(std::floor(screen.x)), static_cast<int>(std::floor(screen.y)),
+             static_cast<int>(std::ceil(screen.x + screen.w) - std::floor(screen.x)),
+             static_cast<int>(std::ceil(screen.y + screen.h) - std::floor(screen.y))};
+  r.w = std::max(r.w, 0), r.h = std::max(r.h, 0);
+  if (!clips_.empty() && !SDL_IntersectRect(&clips_.back(), &r, &r)) r = {0, 0, 0, 0};
+  clips_.push_back(r);
+  SDL_RenderSetClipRect(renderer_, &r);
+  return r.w > 0 && r.h > 0;
+}
+
+void Painter::PopClip() {
+  if (clips_.empty()) return;
+  clips_.pop_back();
+  SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
+}
+
+}  // namespace eng

@@ -1,0 +1,39 @@
+#pragma once
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/scene/Math.h"
+#include "engine/ui/Affine.h"
+#include "engine/ui/Color.h"
+
+namespace eng {
+
+// Drawing primitives on an SDL renderer, shapes given in layout space with the map to the
+// canvas. Opaque rectangles go without blending; clip rectangles nest.
+class Painter {
+ public:
+  explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+  void FillRect(const Rect& local, const Affine& toScreen, Color c);
+  // Triangles (three points each); with a texture, `uvRect` is the layout rectangle that the
+  // whole texture covers.
+  void Triangles(const std::vector<Vec2>& triangles, const Affine& toScreen, Color c,
+                 SDL_Texture* texture = nullptr, const Rect& uvRect = {});
+  void Outline(const std::vector<Vec2>& loop, const Affine& toScreen, Color c);
+  // A texture stretched over a layout rectangle.
+  void Texture(SDL_Texture* texture, const Rect& local, const Affine& toScreen, Color c);
+
+  // Narrows drawing to a canvas rectangle (within the current clip); false when nothing is left.
+  bool PushClip(const Rect& screen);
+  void PopClip();
+
+ private:
+  void setDrawColor(Color c);
+  void tint(SDL_Texture* texture, Color c);
+
+  SDL_Renderer* renderer_;
+  std::vector<SDL_Rect> clips_;
+};
+
+}  // namespace eng

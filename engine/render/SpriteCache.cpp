@@ -1,0 +1,56 @@
+#include "engine/render/SpriteCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/platform/Log.h"
+#include "engine/render/ResourcePath.h"
+
+namespace eng {
+
+SpriteCache::SpriteCache(std::string root) : root_(std::move(root)) {}
+
+SpriteCache::~SpriteCache() { Clear(); }
+
+void SpriteCache::SetRenderer(SDL_Renderer* renderer) {
+  if (renderer == renderer_) return;
+  Clear();
+  renderer_ = renderer;
+}
+
+void SpriteCache::SetRoot(std::string root) {
+  Clear();
+  root_ = std::move(root);
+}
+
+void SpriteCache::Clear() {
+  for (auto& [path, sprite] : sprites_)
+    if (sprite.texture) SDL_DestroyTexture(sprite.texture);
+  sprites_.clear();
+}
+
+const SpriteCache::Sprite* SpriteCache::Get(const std::string& path) {
+  auto found = sprites_.find(path);
+  if (found == sprites_.end()) found = sprites_.emplace(path, load(path)).first;
+  return found->second.texture ? &found->second : nullptr;
+}
+
+SpriteCache::Sprite SpriteCache::load(const std::string& path) const {
+  auto file = ResourcePath::Resolve(path, ".png", root_);
+  if (!file) {
+    LogWarning("sprite path refused: " + path);
+    return {};
+  }
+  SDL_Surface* surface = IMG_Load(file->c_str());
+  if (!surface) {
+    LogWarning("sprite missing, drawn as a stand-in: " + path);
+    return {};
+  }
+  Sprite sprite{renderer_ ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr, surface->w, surface->h};
+  SDL_FreeSurface(surface);
+  if (!sprite.texture) LogWarning("sprite could not be made into a texture: " + path + ": " + SDL_GetError());
+  else SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
+  return sprite;
+}
+
+}  // namespace eng

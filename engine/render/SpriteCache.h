@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace eng {
+
+// Sprite textures by resource path, loaded once from root + "/" + path + ".png". A path that is
+// refused or has no file is remembered as missing and logged once.
+class SpriteCache {
+ public:
+  struct Sprite {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+  };
+
+  explicit SpriteCache(std::string root);
+  ~SpriteCache();
+  SpriteCache(const SpriteCache&) = delete;
+  SpriteCache& operator=(const SpriteCache&) = delete;
+
+  // The textures are made for this renderer; changing it drops them.
+  void SetRenderer(SDL_Renderer* renderer);
+  void SetRoot(std::string root);
+  // nullptr for a missing or refused sprite.
+  const Sprite* Get(const std::string& path);
+  void Clear();
+
+ private:
+  Sprite load(const std::string& path) const;
+
+  SDL_Renderer* renderer_ = nullptr;
+  std::string root_;
+  std::unordered_map<std::string, Sprite> sprites_;
+};
+
+}  // namespace eng

@@ -90,7 +90,8 @@ eng::Routine Config_Server::CheckHTTPCall() {
     eng::LogInfo("URL >>>>>>>>> " + url);
     auto result = std::make_shared<std::optional<eng::HttpResult>>();
     fetch(url, options, [result](const eng::HttpResult& r) { *result = r; });
-    co_await eng::WaitUntil([result] { return result->has_value(); });
+    // Polled rather than WaitUntil: GCC 12 destroys a capturing lambda inside co_await twice.
+    while (!result->has_value()) co_await eng::NextFrame();
     if ((*result)->ok) {
       HandleAnswer((*result)->body);
       co_return;

@@ -1,0 +1,178 @@
+// The client's link against the scripted test server, in real time: the server chooser, the
+// verified TLS WebSocket, requests and answers, the heartbeat, reconnection.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "core/Config_Server.h"
+#include "core/SocketHandler.h"
+#include "engine/Engine.h"
+#include "engine/net/TlsConfig.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Reachability.h"
+#include "tests/support/TestCerts.h"
+#include "tests/support/TestServer.h"
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+
+namespace {
+
+class SocketLinkTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SKIP_WITHOUT_TEST_SERVER();
+    eng::Reachability::SetMode(eng::ReachabilityMode::Online);
+    savedUpdateCheck = Config_Server::CheckForVersionUpdate;
+    Config_Server::CheckForVersionUpdate = nullptr;
+    reopenSub = SocketHandler::OnSocketOpenCustomCall.Subscribe([this] { ++reopens; });
+    responseSub = SocketHandler::OnSocketResponse.Subscribe([this](const EventEnvelope& e) { responses.push_back(e.dump()); });
+  }
+  void TearDown() override {
+    engine.reset();
+    server.reset();
+    SocketHandler::OnSocketOpenCustomCall.Unsubscribe(reopenSub);
+    SocketHandler::OnSocketResponse.Unsubscribe(responseSub);
+    Config_Server::CheckForVersionUpdate = savedUpdateCheck;
+    eng::TlsConfig::SetCaFile("");
+    eng::Reachability::SetMode(eng::ReachabilityMode::Auto);
+  }
+
+  // The app-wide link objects, as the start-up scene has them. Through the chooser unless a
+  // socket URL is given.
+  void StartClient(const std::string& localSocketUrl = "") {
+    eng::TlsConfig::SetCaFile(server->caFile());
+    engine = std::make_unique<eng::Engine>();
+    DeploymentConfig deployment;
+    deployment.serverType = ServerType::Dev;
+    deployment.allserver[static_cast<int>(ServerType::Dev)] = server->baseUrl();
+    if (!localSocketUrl.empty()) {
+      deployment.connType = ConnectionType::Websocket;
+      deployment.socketUrl = localSocketUrl;
+    }
+    auto* app = engine->scenes().persistentRoot()->AddChild("SocketManager");
+    socket = app->AddComponent<SocketIO::SocketIOComponent>();
+    handler = app->AddComponent<SocketHandler>();
+    handler->socket = socket;
+    app->AddComponent<Config_Server>(deployment);
+  }
+
+  // Runs frames in real time until `done` holds.
+  bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    auto start = std::chrono::steady_clock::now(), last = start;
+    while (std::chrono::steady_clock::now() - start < limit) {
+      auto now = std::chrono::steady_clock::now();
+      engine->Step(std::chrono::duration<double>(now - last).count());
+      last = now;
+      if (done()) return true;
+      std::this_thread::sleep_for(10ms);
+    }
+    return false;
+  }
+  bool Connected() const { return handler->IsConnected(); }
+
+  std::unique_ptr<TestServer> server;
+  std::unique_ptr<eng::Engine> engine;
+  SocketIO::SocketIOComponent* socket = nullptr;
+  SocketHandler* handler = nullptr;
+  int reopens = 0;
+  std::vector<std::string> responses;
+  int reopenSub = 0, responseSub = 0;
+  std::function<void(const nlohmann::json&)> savedUpdateCheck;
+};
+
+TEST_F(SocketLinkTest, ThroughTheChooserToTheGameServerRequestOutAnswerIn) {
+  server = TestServer::WithScenario({{"rules", json::array({{{"on", "GMDS"}, {"then", json::array({{{"res", "GMDS"}, {"data", {{"echo", "$req.k"}}}}})}}})}});
+  StartClient();
+  ASSERT_TRUE(RunUntil([&] { return Connected(); }, 10s)) << server->ErrorOutput();
+  EXPECT_EQ(socket->url, server->socketUrl());
+  auto chooser = server->WaitForLine([](const json& l) { return l["type"] == "http" && l["path"] == "/chooseServer"; }, 1s);
+  ASSERT_TRUE(chooser.has_value());
+  EXPECT_EQ((*chooser)["query"]["det"], "android");
+
+  auto mark = server->Mark();
+  handler->SendData(MakeEnvelope("GMDS", {{"k", "v"}, {"n", 1}}));
+  ASSERT_TRUE(RunUntil([&] { return !responses.empty(); }, 5s));
+  EXPECT_EQ(responses, std::vector<std::string>{R"({"en":"GMDS","data":{"echo":"v"}})"});
+  EXPECT_EQ(handler->socketState.load(), SocketState::Running);
+  auto frames = server->Frames(mark);
+  ASSERT_FALSE(frames.empty());
+  EXPECT_EQ(frames[0]["frame"], R"(42["req",{"en":"GMDS","data":{"k":"v","n":1}}])");
+  // No Socket.IO CONNECT and no Engine.IO pong ever leave the client.
+  for (const auto& f : server->Frames()) EXPECT_EQ(f["frame"].get<std::string>().rfind("42", 0), 0u) << f.dump();
+}
+
+TEST_F(SocketLinkTest, MutedHeartbeatClosesTenSecondsAfterTheFirstMissAndTheLinkComesBack) {
+  server = TestServer::WithScenario({{"heartbeat", {{"muteAfterAnswers", 1}, {"links", {1}}}}});
+  StartClient(server->socketUrl());
+  ASSERT_TRUE(RunUntil([&] { return Connected(); }, 10s)) << server->ErrorOutput();
+  std::optional<json> silent;
+  ASSERT_TRUE(RunUntil([&] { return (silent = server->WaitForType("silent", 0ms)).has_value(); }, 15s));
+  std::optional<json> closed;
+  ASSERT_TRUE(RunUntil([&] { return (closed = server->WaitForType("close", 0ms)).has_value(); }, 15s));
+  double gap = ((*closed)["t"].get<double>() - (*silent)["t"].get<double>()) / 1000.0;
+  EXPECT_NEAR(gap, 10.0, 0.6);
+  EXPECT_EQ((*closed)["link"], 1);
+
+  ASSERT_TRUE(RunUntil([&] { return reopens == 1 && Connected(); }, 10s));
+  // The server drops the second link: one more reopen, still one loop and one socket thread.
+  ASSERT_TRUE(server->Command({{"drop", "close"}}));
+  ASSERT_TRUE(RunUntil([&] { return reopens == 2 && Connected(); }, 10s));
+  RunUntil([] { return false; }, 1s);
+  EXPECT_EQ(reopens, 2);
+  EXPECT_EQ(handler->reconnectLoopsStarted(), 1);
+  EXPECT_EQ(socket->socketThreadsStarted(), 1);
+}
+
+TEST_F(SocketLinkTest, ServerStoppedAndStartedAgainTheClientReconnectsByItself) {
+  server = TestServer::WithScenario(json::object());
+  StartClient(server->socketUrl());
+  ASSERT_TRUE(RunUntil([&] { return Connected(); }, 10s)) << server->ErrorOutput();
+  server->Stop();
+  ASSERT_TRUE(RunUntil([&] { return !Connected(); }, 5s));
+  RunUntil([] { return false; }, 1500ms);
+  EXPECT_FALSE(Connected());
+  server->Restart();
+  ASSERT_TRUE(RunUntil([&] { return Connected() && reopens == 1; }, 15s)) << server->ErrorOutput();
+}
+
+struct CertCase {
+  std::string name;
+  std::string TestCertPaths::*cert;
+  std::string TestCertPaths::*key;
+};
+
+class CertificateTable : public SocketLinkTest, public ::testing::WithParamInterface<CertCase> {};
+
+TEST_P(CertificateTable, IsRefusedWithAClearLogLineAndNoConnection) {
+  const auto& certs = TestCerts::Make();
+  TestServer::Options options;
+  options.certFile = certs.*(GetParam().cert);
+  options.keyFile = certs.*(GetParam().key);
+  options.caFile = certs.caCert;
+  server = TestServer::WithScenario(json::object(), options);
+  eng::Log::Capture(true);
+  StartClient(server->socketUrl());
+  bool refused = RunUntil([] { return eng::Log::Captured().find("TLS certificate of 127.0.0.1 refused") != std::string::npos; }, 10s);
+  RunUntil([&] { return Connected(); }, 1s);
+  std::string log = eng::Log::Captured();
+  eng::Log::Capture(false);
+  EXPECT_TRUE(refused) << log;
+  EXPECT_FALSE(Connected());
+  EXPECT_NE(handler->socketState.load(), SocketState::Open);
+  EXPECT_FALSE(server->WaitForType("open", 0ms).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Certificates, CertificateTable,
+                         ::testing::Values(CertCase{"OtherCa", &TestCertPaths::otherCaServerCert, &TestCertPaths::otherCaServerKey},
+                                           CertCase{"OtherHost", &TestCertPaths::wrongHostCert, &TestCertPaths::wrongHostKey}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace

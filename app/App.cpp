@@ -25,7 +25,7 @@ int App::Run() {
   if (!options_.logFile.empty()) eng::Log::SetFile(options_.logFile);
   // Without a writable data directory the settings live in memory for this run.
   if (eng::DataDir::Use(options_.dataDir)) eng::Settings::Open(eng::DataDir::path());
-  eng::Reachability::SetMode(*eng::Reachability::ParseMode(options_.reachability));
+  eng::Reachability::SetMode(eng::Reachability::ParseMode(options_.reachability).value_or(eng::ReachabilityMode::Auto));
   eng::TlsConfig::SetCaFile(options_.caFile);
 
   eng::EngineOptions engineOptions;

@@ -54,6 +54,7 @@ void Engine::SetPaused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
   Time::SetPaused(paused);
+  audio_->SetPaused(paused);
   lifecycle_.BroadcastPause(roots(), paused);
   applicationPause.Raise(paused);
 }

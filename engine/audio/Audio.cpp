@@ -136,6 +136,8 @@ void Audio::SetResourceRoot(std::string root) {
 
 bool Audio::recording() const { return impl_->backend->recording(); }
 
+void Audio::SetPaused(bool paused) { impl_->backend->SetPaused(paused); }
+
 const std::vector<std::string>& Audio::played() const { return impl_->played; }
 
 const std::vector<std::string>& Audio::heard() const { return impl_->heard; }

@@ -29,6 +29,8 @@ class Audio {
 
   // Whether this is the recording backend.
   bool recording() const;
+  // Pauses every playing sound while the app is in the background.
+  void SetPaused(bool paused);
   // Recording backend: every clip that was started, in order.
   const std::vector<std::string>& played() const;
   // Recording backend: every clip that became audible (started at a volume above 0, or raised

@@ -14,6 +14,8 @@ class AudioBackend {
   virtual bool Busy(int channel) const = 0;
   virtual void SetVolume(int channel, float volume) = 0;
   virtual bool recording() const = 0;
+  // The app went to the background (true) or came back.
+  virtual void SetPaused(bool paused) = 0;
 };
 
 }  // namespace eng

@@ -66,4 +66,11 @@ void MixerBackend::SetVolume(int channel, float volume) {
   if (valid(channel)) Mix_Volume(channel, mixVolume(volume));
 }
 
+void MixerBackend::SetPaused(bool paused) {
+  if (paused)
+    Mix_Pause(-1);
+  else
+    Mix_Resume(-1);
+}
+
 }  // namespace eng

@@ -21,6 +21,7 @@ class MixerBackend : public AudioBackend {
   bool Busy(int channel) const override;
   void SetVolume(int channel, float volume) override;
   bool recording() const override { return false; }
+  void SetPaused(bool paused) override;
 
  private:
   MixerBackend() = default;

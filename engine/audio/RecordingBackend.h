@@ -20,6 +20,8 @@ class RecordingBackend : public AudioBackend {
   bool Busy(int channel) const override;
   void SetVolume(int, float) override {}
   bool recording() const override { return true; }
+  // Recorded clips run on game time, which already stands still while paused.
+  void SetPaused(bool) override {}
 
   // Seconds of sound in a .wav or .ogg (Vorbis) file; kUnknownLength when it cannot tell.
   static double Length(const std::string& file);

@@ -17,6 +17,10 @@ struct Theme {
   static constexpr eng::Color Danger{206, 62, 62, 255};
   static constexpr eng::Color Neutral{86, 94, 138, 255};
   static constexpr eng::Color Accent{246, 190, 58, 255};
+  // The games' own colours.
+  static constexpr eng::Color Ludo{210, 70, 70, 255};
+  static constexpr eng::Color Tambola{38, 146, 96, 255};
+  static constexpr eng::Color TeenPatti{120, 72, 192, 255};
   // Text.
   static constexpr eng::Color Text{246, 247, 252, 255};
   static constexpr eng::Color TextMuted{172, 178, 210, 255};

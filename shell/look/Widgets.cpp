@@ -1,10 +1,12 @@
 #include "shell/look/Widgets.h"
 
+#include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "shell/look/ButtonDimmer.h"
 
 namespace {
 
@@ -51,6 +53,7 @@ eng::GameObject* MakeButton(eng::GameObject& parent, const std::string& action, 
   auto* button = MakePanel(parent, action, ButtonColor(style));
   button->rect().sizeDelta = {360, Theme::ButtonHeight};
   button->AddComponent<eng::Button>();
+  button->AddComponent<ButtonDimmer>();
   eng::Color textColor = style == ButtonStyle::Accent ? Theme::TextOnAccent : Theme::Text;
   auto* text = MakeLabel(*button, "Label", label.empty() ? action : label, Theme::ButtonSize, textColor);
   text->GetComponent<eng::Text>()->bold = true;
@@ -98,4 +101,13 @@ eng::GameObject* MakePopup(eng::GameObject& parent, const std::string& name, con
   auto* content = box->AddChild("Content");
   content->rect().Fill(Theme::Margin / 2, Theme::TitleBarHeight + 16, Theme::Margin / 2, Theme::Margin / 2);
   return box;
+}
+
+void BindAction(eng::GameObject& button, std::function<void(const std::string&)> handler) {
+  auto* clickable = button.GetComponent<eng::Button>();
+  if (!clickable) {
+    eng::LogError("BindAction: " + button.path() + " is not a button");
+    return;
+  }
+  clickable->onClick.Subscribe([name = button.name(), handler = std::move(handler)] { handler(name); });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/scene/Math.h"
@@ -37,6 +38,9 @@ eng::GameObject* MakeBackdrop(eng::GameObject& parent, const std::string& name);
 // button named `closeAction` in its top-right corner and a "Content" area below the title.
 eng::GameObject* MakePopup(eng::GameObject& parent, const std::string& name, const std::string& title,
                            eng::Vec2 size, const std::string& closeAction = "Close");
+
+// Routes the button's clicks to a screen's one handler, which gets the button's name.
+void BindAction(eng::GameObject& button, std::function<void(const std::string&)> handler);
 
 // The colour of a button style.
 eng::Color ButtonColor(ButtonStyle style);

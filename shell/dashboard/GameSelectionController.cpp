@@ -1,0 +1,99 @@
+#include "shell/dashboard/GameSelectionController.h"
+
+#include "core/SceneNames.h"
+#include "core/SocketEventManager.h"
+#include "core/SocketEventReceiver.h"
+#include "core/SocketHandler.h"
+#include "engine/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
+#include "shell/anim/PanelAnimations.h"
+#include "shell/loading/LudoLoading.h"
+#include "shell/sound/SoundManager.h"
+
+namespace {
+
+void Send(EventEnvelope (SocketEventManager::*build)()) {
+  auto* requests = SocketEventManager::Inst;
+  auto* link = SocketHandler::Inst;
+  if (!requests || !link) {
+    eng::LogError("GameSelectionController: no link to send on");
+    return;
+  }
+  link->SendData((requests->*build)());
+}
+
+void OpenOverlay() {
+  if (auto* overlay = LudoLoading::Inst) overlay->OpenLoadingScreen(LudoLoading::kPleaseWait);
+}
+
+void SetUsable(const eng::Ref<eng::Button>& button, bool usable) {
+  if (auto* b = button.get()) b->interactable = usable;
+}
+
+}  // namespace
+
+void GameSelectionController::Awake() {
+  Inst = this;
+  eng::Screen::SetOrientation(eng::Orientation::Portrait);
+}
+
+void GameSelectionController::Start() {
+  const GS* gs = GS::Inst;
+  if (!gs) eng::LogWarning("GameSelectionController: no game state, every game closed");
+  SetUsable(ludo, gs && gs->LudoStatus);
+  SetUsable(tambola, gs && gs->TambolaStatus);
+  SetUsable(teenpatti, gs && gs->TeenpattiStatus);
+}
+
+void GameSelectionController::OnDestroy() {
+  if (Inst == this) Inst = nullptr;
+}
+
+void GameSelectionController::onSelectGameButtons(const std::string& btnName) {
+  if (auto* sounds = SoundManager::Inst) sounds->PlaySound(sounds->ButtonClick);
+  if (btnName == "Ludo") {
+    LeaveReportedTable(true);
+    ChooseGame(GS::GameSelection::Ludo, SceneNames::LudoDashBoard);
+  } else if (btnName == "tambola") {
+    LeaveReportedTable(false);
+    ChooseGame(GS::GameSelection::Tambola, SceneNames::TambolaDashBoard);
+  } else if (btnName == "teenpatti") {
+    LeaveReportedTable(false);
+    ChooseGame(GS::GameSelection::TeenPatti, SceneNames::TeenpattiDashBoard);
+  } else if (btnName == "CoinStore") {
+    Send(&SocketEventManager::SEND_PD_DATA);
+  } else if (btnName == "LogOut") {
+    LogOut();
+  }
+}
+
+void GameSelectionController::LeaveReportedTable(bool ludoButton) {
+  auto* receiver = SocketEventReceiver::Inst;
+  if (!receiver || !receiver->isLTSend) return;
+  if (ludoButton)
+    Send(static_cast<EventEnvelope (SocketEventManager::*)()>(&SocketEventManager::SEND_LT_DATA));
+  else
+    Send(&SocketEventManager::SEND_LTT_DATA);
+}
+
+void GameSelectionController::ChooseGame(GS::GameSelection game, const char* lobby) {
+  OpenOverlay();
+  if (auto* gs = GS::Inst) gs->gameSelection = game;
+  StartCoroutine(loadScene(lobby));
+  if (auto* gs = GS::Inst) gs->isCanRejoin = false;
+}
+
+eng::Routine GameSelectionController::loadScene(std::string sceneName) {
+  co_await eng::WaitForSeconds(kSceneDelay);
+  eng::Engine::Get().scenes().LoadScene(sceneName);
+}
+
+void GameSelectionController::LogOut() { OpenOverlay(); }
+
+void GameSelectionController::OpenPanelWithAnim(eng::GameObject* Panel) { PanelAnimations::OpenPanelWithAnim(Panel); }
+
+void GameSelectionController::ClosePanelWithAnim(eng::GameObject* Panel) { PanelAnimations::ClosePanelWithAnim(Panel); }
+
+void GameSelectionController::OpenButtonsWithAnim(eng::GameObject* Btn) { PanelAnimations::OpenButtonsWithAnim(Btn); }

@@ -114,7 +114,7 @@ struct SocketIOComponent::Inbox {
     }
     if (packet.socketPacketType != SocketPacketType::EVENT) return;
     try {
-      SocketIOEvent event = parser.ToEvent(packet);
+      SocketIOEvent event = parser.ToEvent(std::move(packet));
       std::lock_guard lock(eventQueueLock);
       eventQueue.push_back(std::move(event));
     } catch (const SocketIOException& e) {

@@ -142,12 +142,12 @@ Packet Decoder::Decode(std::string_view frame) const {
   return packet;
 }
 
-SocketIOEvent Parser::ToEvent(const Packet& packet) const {
+SocketIOEvent Parser::ToEvent(Packet packet) const {
   if (!packet.json || !packet.json->is_array() || packet.json->empty() || packet.json->size() > 2) {
     std::size_t count = packet.json ? packet.json->size() : 0;
     throw SocketIOException("Invalid number of parameters received: " + std::to_string(count));
   }
-  const Json& args = *packet.json;
+  Json& args = *packet.json;
   if (!args[0].is_string())
     throw SocketIOException(std::string("Invalid parameter type. ") + args[0].type_name() +
                             " received while expecting " + Json(Json::value_t::string).type_name());
@@ -156,7 +156,7 @@ SocketIOEvent Parser::ToEvent(const Packet& packet) const {
   if (!args[1].is_object())
     throw SocketIOException(std::string("Invalid argument type. ") + args[1].type_name() +
                             " received while expecting " + Json(Json::value_t::object).type_name());
-  event.data = args[1];
+  event.data = std::move(args[1]);
   return event;
 }
 

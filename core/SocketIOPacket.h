@@ -76,7 +76,8 @@ class Decoder {
 class Parser {
  public:
   // An EVENT packet's ["name"] or ["name",{object}]; anything else throws SocketIOException.
-  SocketIOEvent ToEvent(const Packet& packet) const;
+  // The payload is moved out of the packet.
+  SocketIOEvent ToEvent(Packet packet) const;
 };
 
 }  // namespace SocketIO

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "shell/anim/PanelAnimations.h"
 #include "shell/loading/LudoLoading.h"
+#include "shell/login/LoginProccess.h"
 #include "shell/sound/SoundManager.h"
 
 namespace {
@@ -90,7 +91,13 @@ eng::Routine GameSelectionController::loadScene(std::string sceneName) {
   eng::Engine::Get().scenes().LoadScene(sceneName);
 }
 
-void GameSelectionController::LogOut() { OpenOverlay(); }
+void GameSelectionController::LogOut() {
+  OpenOverlay();
+  if (auto* process = LoginProccess::Inst)
+    process->LogOut();
+  else
+    eng::LogError("GameSelectionController: no sign-in process to sign out with");
+}
 
 void GameSelectionController::OpenPanelWithAnim(eng::GameObject* Panel) { PanelAnimations::OpenPanelWithAnim(Panel); }
 

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/GS.h"
 #include "core/SceneNames.h"
 #include "core/SettingsKeys.h"
 #include "core/SocketEventReceiver.h"
+#include "core/SocketHandler.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
@@ -16,6 +19,7 @@
 #include "shell/dashboard/GameSelectionController.h"
 #include "shell/dashboard/GameSelectionScene.h"
 #include "shell/loading/LudoLoading.h"
+#include "shell/login/LoginProccess.h"
 #include "shell/sound/SoundManager.h"
 #include "tests/support/ShellHarness.h"
 
@@ -153,6 +157,27 @@ TEST_F(GameSelectionTest, EveryPressClicksAndAnUnknownNameDoesNothingMore) {
   EXPECT_FALSE(overlayShowing());
   ASSERT_TRUE(app.Tap("CoinStore"));
   EXPECT_EQ(clicks() - before, 7);
+}
+
+TEST_F(GameSelectionTest, LogOutShowsTheOverlayAndSignsOutWithoutLoadingAScene) {
+  eng::Settings::SetString(SettingsKeys::ULT, "guest");
+  eng::Settings::SetString(SettingsKeys::UID, "u-17");
+  app.app->AddChild("LoginProccess")->AddComponent<LoginProccess>();
+  open(true, true, true);
+  ASSERT_TRUE(app.handler->IsConnected());
+  ASSERT_TRUE(app.Tap("LogOut"));
+  EXPECT_TRUE(overlayShowing());
+  EXPECT_EQ(LudoLoading::Inst->text.get()->text, "Please wait..");
+  EXPECT_EQ(eng::Settings::GetString(SettingsKeys::UID), "");
+  EXPECT_EQ(eng::Settings::GetString(SettingsKeys::SIGNOUT), "true");
+  // The close travels on the link's own thread.
+  for (int i = 0; i < 200 && app.link.connected(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    app.Frame();
+  }
+  EXPECT_FALSE(app.link.connected());
+  app.Advance(GameSelectionController::kSceneDelay + 0.1);
+  EXPECT_EQ(app.Scene(), SceneNames::GameSelection);
 }
 
 TEST_F(GameSelectionTest, DashboardTurnsThePhoneUpright) {

@@ -12,11 +12,13 @@ namespace eng {
 //
 // Notifications run on the I/O thread; set them before the first Connect:
 //   onOpen     the handshake is done (before Connect returns true)
-//   onMessage  one text message, in arrival order
+//   onMessage  one text message, in arrival order (binary ones are skipped; one over 16 MiB
+//              breaks the link)
 //   onError    a reason: a failed Connect, or a link that broke while open
 //   onClose    exactly once for each connection that opened, however it ended (after its
 //              onError if it broke). A connection that never opened gets onError only.
-// Destroying the client drops the link at once and calls nothing more.
+// Destroying the client (even from one of its own notifications) drops the link at once and
+// calls nothing more.
 //
 // TLS always verifies the chain and the host name or IP address (SNI for host names), with the
 // system CAs or the CA file set through eng::TlsConfig.
@@ -32,9 +34,9 @@ class WebSocketClient {
   std::function<void(std::string)> onError;
   std::function<void()> onClose;
 
-  // Blocks until open or failed, at most `timeout` for resolve, TCP, TLS and the upgrade.
-  // Fails when a connection is already open or when called on the I/O thread. Waits for a
-  // closing connection to finish first.
+  // Blocks until open or failed, at most `timeout` for resolve, TCP, TLS and the upgrade; a
+  // failure is logged and given to onError. Waits for a closing connection to end first. Called
+  // while a connection is open, or on the I/O thread, it only logs and returns false.
   bool Connect(const std::string& url, std::chrono::milliseconds timeout);
   // Any thread. Queued, written one frame at a time in order; dropped when not open.
   void Send(std::string text);

@@ -94,8 +94,8 @@ TEST_F(WebSocketClientTest, OpensAndEchoesInOrder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.scheme) + "://" + c.host);
     TestWsServer server(c.tls ? trusted() : TestWsServer::Options{});
+    Recorder rec;  // outlives the client, whose thread reports into it
     eng::WebSocketClient client;
-    Recorder rec;
     rec.Attach(client);
 
     ASSERT_TRUE(client.Connect(url(c.scheme, c.host, server.port()), kTimeout));
@@ -114,8 +114,8 @@ TEST_F(WebSocketClientTest, OpensAndEchoesInOrder) {
 
 TEST_F(WebSocketClientTest, ManySendsFromSeveralThreadsArriveIntactAndInOrderPerThread) {
   TestWsServer server(trusted());
-  eng::WebSocketClient client;
   Recorder rec;
+  eng::WebSocketClient client;
   rec.Attach(client);
   ASSERT_TRUE(client.Connect(url("wss", "127.0.0.1", server.port()), kTimeout));
 
@@ -195,8 +195,8 @@ TEST_F(WebSocketClientTest, CloseSendsWhatIsQueuedThenOneCloseFrame) {
 
 TEST_F(WebSocketClientTest, ConnectsAgainAfterAClose) {
   TestWsServer server(trusted());
-  eng::WebSocketClient client;
   Recorder rec;
+  eng::WebSocketClient client;
   rec.Attach(client);
   auto address = url("wss", "127.0.0.1", server.port());
   ASSERT_TRUE(client.Connect(address, kTimeout));
@@ -217,8 +217,8 @@ TEST_F(WebSocketClientTest, ConnectsAgainAfterAClose) {
 
 TEST_F(WebSocketClientTest, ConnectWhileConnectedIsRefusedAndLeavesTheLinkUp) {
   TestWsServer server(trusted());
-  eng::WebSocketClient client;
   Recorder rec;
+  eng::WebSocketClient client;
   rec.Attach(client);
   auto address = url("wss", "127.0.0.1", server.port());
   ASSERT_TRUE(client.Connect(address, kTimeout));
@@ -249,8 +249,8 @@ TEST_F(WebSocketClientTest, RefusesCertificatesItCannotTrust) {
     SCOPED_TRACE(c.name);
     eng::TlsConfig::SetCaFile(c.caFile);
     TestWsServer server({c.cert, c.key});
-    eng::WebSocketClient client;
     Recorder rec;
+    eng::WebSocketClient client;
     rec.Attach(client);
     eng::Log::Capture(true);
 
@@ -282,8 +282,8 @@ TEST_F(WebSocketClientTest, FailsOnPortsThatDoNotAnswer) {
                         {"closed", closedPort, "connect: Connection refused"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    eng::WebSocketClient client;
     Recorder rec;
+    eng::WebSocketClient client;
     rec.Attach(client);
     EXPECT_FALSE(client.Connect(url("wss", "127.0.0.1", c.port), 300ms));
     EXPECT_EQ(rec.Events(), std::vector<std::string>{std::string("error:") + c.reason});
@@ -294,8 +294,8 @@ TEST_F(WebSocketClientTest, RefusesUrlsThatAreNotWebSocketUrls) {
   for (const char* bad : {"https://127.0.0.1:1/", "wss://", "wss://127.0.0.1:0/", "wss://127.0.0.1:70000/",
                           "wss://user@127.0.0.1:1/", "wss://127.0.0.1:1/a b", "file:///etc/passwd"}) {
     SCOPED_TRACE(bad);
-    eng::WebSocketClient client;
     Recorder rec;
+    eng::WebSocketClient client;
     rec.Attach(client);
     EXPECT_FALSE(client.Connect(bad, kTimeout));
     auto events = rec.Events();

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextCache.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/EnabledComponent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -22,13 +23,6 @@ namespace {
 
 constexpr float kFieldInset = 12;
 constexpr float kCaretWidth = 2;
-
-template <class T>
-T* enabledOn(const GameObject& object) {
-  for (auto& c : object.components())
-    if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled() && !t->destroyed()) return t;
-  return nullptr;
-}
 
 // The largest rectangle of the sprite's proportions centred in the box.
 Rect fitted(const Rect& box, int w, int h) {
@@ -55,7 +49,7 @@ Color darker(Color c) { return c * Color{150, 150, 150, 255}; }
 }  // namespace
 
 void TreeDrawer::Draw(GameObject& root, Vec2 canvas) {
-  if (auto* group = enabledOn<LayoutGroup>(root)) group->Arrange();
+  if (auto* group = EnabledComponent<LayoutGroup>(root)) group->Arrange({0, 0, canvas.x, canvas.y});
   drawObject(root, Placement::Root(root.rect(), canvas), 1);
 }
 
@@ -64,21 +58,21 @@ void TreeDrawer::drawObject(GameObject& object, const Placement& at, float alpha
   alpha *= std::clamp(object.alpha, 0.0f, 1.0f);
   if (!(alpha > 0)) return;
   drawComponents(object, at, alpha);
-  bool clips = enabledOn<ScrollView>(object) != nullptr;
+  bool clips = EnabledComponent<ScrollView>(object) != nullptr;
   if (clips && !painter_.PushClip(at.screenRect())) {
     painter_.PopClip();
     return;
   }
   for (auto& child : object.children()) {
     if (child->destroyed()) continue;
-    if (auto* group = enabledOn<LayoutGroup>(*child)) group->Arrange();
+    if (auto* group = EnabledComponent<LayoutGroup>(*child)) group->Arrange(at.rect);
     drawObject(*child, at.Child(child->rect()), alpha);
   }
   if (clips) painter_.PopClip();
 }
 
 void TreeDrawer::drawComponents(GameObject& object, const Placement& at, float alpha) {
-  auto* button = enabledOn<Button>(object);
+  auto* button = EnabledComponent<Button>(object);
   Color tint = button ? button->tint() : Color::White;
   for (auto& c : object.components()) {
     if (!c->enabled() || c->destroyed()) continue;

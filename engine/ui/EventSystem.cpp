@@ -5,6 +5,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/EnabledComponent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
@@ -14,13 +15,6 @@
 namespace eng {
 
 namespace {
-
-template <class T>
-T* enabledOn(const GameObject& object) {
-  for (auto& c : object.components())
-    if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled() && !t->destroyed()) return t;
-  return nullptr;
-}
 
 // Takes pointer input: a raycast graphic, or a button, field or scroll view over its rectangle.
 bool raycastTarget(const GameObject& object) {
@@ -37,7 +31,7 @@ bool raycastTarget(const GameObject& object) {
 GameObject* hitIn(GameObject& object, const Placement& at, Vec2 point) {
   if (!object.activeSelf() || object.destroyed() || object.rect().hidden()) return nullptr;
   // A scroll view's viewport clips its content for taps as it does for drawing.
-  if (enabledOn<ScrollView>(object) && !at.Contains(point)) return nullptr;
+  if (EnabledComponent<ScrollView>(object) && !at.Contains(point)) return nullptr;
   for (auto& child : std::views::reverse(object.children()))
     if (auto* hit = hitIn(*child, at.Child(child->rect()), point)) return hit;
   return raycastTarget(object) && at.Contains(point) ? &object : nullptr;
@@ -46,13 +40,13 @@ GameObject* hitIn(GameObject& object, const Placement& at, Vec2 point) {
 // The button or field that a press on `hit` belongs to: the nearest on it or its ancestors.
 GameObject* selectableOf(GameObject* hit) {
   for (auto* at = hit; at; at = at->parent())
-    if (enabledOn<Button>(*at) || enabledOn<InputField>(*at)) return at;
+    if (EnabledComponent<Button>(*at) || EnabledComponent<InputField>(*at)) return at;
   return nullptr;
 }
 
 ScrollView* scrollViewOf(GameObject* hit) {
   for (auto* at = hit; at; at = at->parent())
-    if (auto* sv = enabledOn<ScrollView>(*at)) return sv;
+    if (auto* sv = EnabledComponent<ScrollView>(*at)) return sv;
   return nullptr;
 }
 
@@ -84,10 +78,10 @@ void EventSystem::ClearFocus() {
 
 bool EventSystem::activate(GameObject* hit) {
   GameObject* target = selectableOf(hit);
-  InputField* field = target ? enabledOn<InputField>(*target) : nullptr;
+  InputField* field = target ? EnabledComponent<InputField>(*target) : nullptr;
   if (focused_.get() && focused_.get() != field) ClearFocus();
   if (!target) return false;
-  if (auto* button = enabledOn<Button>(*target)) return button->Click();
+  if (auto* button = EnabledComponent<Button>(*target)) return button->Click();
   if (!field->interactable) return false;
   focused_ = field;
   field->SetFocused(true);
@@ -116,7 +110,7 @@ bool EventSystem::Type(GameObject* target, const std::string& text, const std::v
 
 void EventSystem::releasePress() {
   if (auto* object = pressed_.get())
-    if (auto* button = enabledOn<Button>(*object)) button->pressed_ = false;
+    if (auto* button = EnabledComponent<Button>(*object)) button->pressed_ = false;
   pressed_ = nullptr;
 }
 
@@ -124,9 +118,9 @@ void EventSystem::pointerDown(Vec2 at, const std::vector<GameObject*>& roots) {
   releasePress();
   GameObject* hit = HitTest(at, roots);
   GameObject* target = selectableOf(hit);
-  if (focused_.get() && (!target || focused_.get() != enabledOn<InputField>(*target))) ClearFocus();
+  if (focused_.get() && (!target || focused_.get() != EnabledComponent<InputField>(*target))) ClearFocus();
   pressed_ = target;
-  if (auto* button = target ? enabledOn<Button>(*target) : nullptr) button->pressed_ = button->interactable;
+  if (auto* button = target ? EnabledComponent<Button>(*target) : nullptr) button->pressed_ = button->interactable;
   dragged_ = scrollViewOf(hit);
   down_ = true;
   dragging_ = false;

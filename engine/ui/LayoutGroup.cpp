@@ -31,8 +31,14 @@ std::vector<GameObject*> laidOut(const GameObject& group) {
 
 void LayoutGroup::Arrange() {
   GameObject& self = gameObject();
+  Vec2 canvas = CurrentCanvas();
+  Arrange(self.parent() ? Placement::Of(*self.parent(), canvas).rect : Rect{0, 0, canvas.x, canvas.y});
+}
+
+void LayoutGroup::Arrange(const Rect& parentRect) {
+  GameObject& self = gameObject();
   auto children = laidOut(self);
-  Rect own = Placement::Of(self, CurrentCanvas()).rect;
+  Rect own = self.rect().Layout(parentRect);
   float innerW = own.w - padding.left - padding.right, innerH = own.h - padding.top - padding.bottom;
 
   // Child sizes and the block they make together.

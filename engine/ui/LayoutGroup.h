@@ -33,6 +33,8 @@ class LayoutGroup : public Component {
 
   // Places the children now (also done every frame and before each draw).
   void Arrange();
+  // The same, given the layout rectangle of the group's parent.
+  void Arrange(const Rect& parentRect);
 
   void Update() override { Arrange(); }
   std::shared_ptr<Component> Clone() const override { return CloneAs<LayoutGroup>(*this); }

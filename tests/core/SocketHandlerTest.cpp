@@ -144,16 +144,23 @@ TEST_F(SocketHandlerTest, TwoMissedHeartbeatsCloseTheLinkTenSecondsAfterTheFirst
   EXPECT_EQ(link.Frames().back(), "1");
 }
 
-TEST_F(SocketHandlerTest, OneAnsweredHeartbeatBetweenMissesResetsTheCount) {
+// The answer flag belongs to no heartbeat in particular: an answer 7 s after the first "hb"
+// counts for the second, and one answered heartbeat between misses starts the count again.
+TEST_F(SocketHandlerTest, ALateAnswerCountsForTheNextHeartbeatAndResetsTheMisses) {
   link.SetAnswerHeartbeats(false);
   BringUp();
   ASSERT_GT(AdvanceUntil([&] { return Count(R"(42["hb",null])") == 1; }, 6), 0);
-  Advance(2);
-  link.InjectHeartbeat();  // late for the first, so it answers the second
-  ASSERT_GT(AdvanceUntil([&] { return Count(R"(42["hb",null])") == 3; }, 12), 0);
+  Advance(5.05);
   EXPECT_EQ(handler->pingMissCounter, 1);
-  Advance(4.5);
+  Advance(2);
+  link.InjectHeartbeat();
+  ASSERT_GT(AdvanceUntil([&] { return Count(R"(42["hb",null])") == 3; }, 6), 0);
+  EXPECT_EQ(handler->pingMissCounter, 0);
+  Advance(5.05);
+  EXPECT_EQ(handler->pingMissCounter, 1);
   EXPECT_EQ(Count("41"), 0);
+  Advance(5.05);
+  EXPECT_EQ(Count("41"), 1);
 }
 
 // A "res" and an "hb" that were queued before the close must not make the closed link Running.

@@ -103,6 +103,8 @@ void DeploymentConfig::Apply(const DeploymentOverrides& overrides) {
   if (overrides.connection) next.connType = CheckedConnection(*overrides.connection);
   if (overrides.baseUrl) next.allserver[static_cast<int>(serverType)] = CheckedBase(*overrides.baseUrl);
   if (overrides.socketUrl) next.socketUrl = CheckedSocket(*overrides.socketUrl);
+  if (next.connType == ConnectionType::ChooseServer && next.baseUrl().empty())
+    throw Error("the chooser is asked but the base URL of the chosen server type is empty (--base-url)");
   *this = std::move(next);
 }
 

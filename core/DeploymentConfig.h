@@ -45,7 +45,9 @@ class DeploymentConfig {
   static DeploymentConfig Load(const std::string& path);
   static DeploymentConfig Parse(const nlohmann::json& j);
 
-  // Applies command-line overrides, checking them like the file's values; throws Error.
+  // Applies command-line overrides, checking them like the file's values, then checks that a
+  // chooser base URL is set when the chooser is to be asked; throws Error and changes nothing.
+  // Call it also without overrides.
   void Apply(const DeploymentOverrides& overrides);
 
   const std::string& baseUrl() const { return allserver[static_cast<int>(serverType)]; }

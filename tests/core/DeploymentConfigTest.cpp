@@ -102,6 +102,16 @@ TEST(DeploymentConfig, BadOverrideChangesNothing) {
   EXPECT_EQ(config.baseUrl(), "http://10.0.0.5:3011/");
 }
 
+TEST(DeploymentConfig, ChooserNeedsTheChosenBaseUrl) {
+  json settings = ValidSettings();
+  settings["serverType"] = "Dev";  // its entry is ""
+  DeploymentConfig config = DeploymentConfig::Parse(settings);
+  EXPECT_THROW(config.Apply({}), DeploymentConfig::Error);
+  EXPECT_NO_THROW(config.Apply({"Local", std::nullopt, std::nullopt}));
+  config.Apply({"Dev", "https://127.0.0.1:4000/", std::nullopt});
+  EXPECT_EQ(config.baseUrl(), "https://127.0.0.1:4000/");
+}
+
 TEST(DeploymentConfig, HostAndPortChecks) {
   struct Case {
     const char* host;

@@ -1,0 +1,35 @@
+#include "shell/splash/AppObjects.h"
+
+#include "core/Config_Server.h"
+#include "core/DeploymentConfig.h"
+#include "core/GS.h"
+#include "core/NetworkCheck.h"
+#include "core/SocketEventManager.h"
+#include "core/SocketEventReceiver.h"
+#include "core/SocketHandler.h"
+#include "core/SocketIOComponent.h"
+#include "engine/scene/GameObject.h"
+#include "shell/loading/LoadingOverlay.h"
+#include "shell/login/GoogleLoginListener.h"
+#include "shell/login/LoginProccess.h"
+#include "shell/sound/SoundObjects.h"
+#include "shell/splash/Dont_Destroy_onload.h"
+
+eng::GameObject* AddAppObjects(eng::GameObject& parent, const DeploymentConfig& deployment) {
+  auto* app = parent.AddChild("App");
+  app->rect().Fill();  // the overlay beneath it covers the whole canvas
+  app->AddComponent<Dont_Destroy_onload>();
+  app->AddComponent<GS>();
+  app->AddComponent<Config_Server>(deployment);
+  auto* socket = app->AddComponent<SocketIO::SocketIOComponent>();
+  app->AddComponent<SocketHandler>()->socket = socket;
+  app->AddComponent<SocketEventReceiver>();
+  app->AddComponent<SocketEventManager>();
+  app->AddComponent<NetworkCheck>();
+  // On objects of their own: a later copy removes its object, not the whole app object.
+  app->AddChild("LoginProccess")->AddComponent<LoginProccess>();
+  app->AddChild(GoogleLoginListener::kObjectName)->AddComponent<GoogleLoginListener>();
+  AddSoundObjects(*app);
+  AddLoadingOverlay(*app);
+  return app;
+}

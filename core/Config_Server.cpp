@@ -90,7 +90,7 @@ eng::Routine Config_Server::CheckHTTPCall() {
     eng::LogInfo("URL >>>>>>>>> " + url);
     auto result = std::make_shared<std::optional<eng::HttpResult>>();
     fetch(url, options, [result](const eng::HttpResult& r) { *result = r; });
-    // Polled rather than WaitUntil: GCC 12 destroys a capturing lambda inside co_await twice.
+    // Polled each frame; awaiters own nothing (see WaitSpec).
     while (!result->has_value()) co_await eng::NextFrame();
     if ((*result)->ok) {
       HandleAnswer((*result)->body);

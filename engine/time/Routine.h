@@ -2,19 +2,21 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
-#include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace eng {
 
 using RoutineId = std::uint64_t;
 
-// What a suspended routine waits for before the scheduler resumes it.
+// What a suspended routine waits for before the scheduler resumes it. Kept trivially
+// destructible: GCC 12 may destroy a co_await temporary twice, which is only harmless for
+// awaiters that own nothing. To wait for a condition, loop: while (!ready) co_await NextFrame();
 struct WaitSpec {
-  enum class Kind { NextFrame, GameSeconds, RealSeconds, Until } kind = Kind::NextFrame;
+  enum class Kind { NextFrame, GameSeconds, RealSeconds } kind = Kind::NextFrame;
   double seconds = 0;
-  std::function<bool()> until;
 };
+static_assert(std::is_trivially_destructible_v<WaitSpec>);
 
 // A routine is a coroutine that the scheduler resumes in the frame loop:
 //   Routine Blink() { for (;;) { co_await WaitForSeconds(0.5); Toggle(); } }
@@ -60,18 +62,15 @@ namespace detail {
 struct WaitAwaiter {
   WaitSpec spec;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) { h.promise().wait = std::move(spec); }
+  void await_suspend(Routine::Handle h) { h.promise().wait = spec; }
   void await_resume() const noexcept {}
 };
 }  // namespace detail
 
 // Game time: stops while the app is paused, scaled by nothing.
-inline detail::WaitAwaiter WaitForSeconds(double s) { return {{WaitSpec::Kind::GameSeconds, s, {}}}; }
+inline detail::WaitAwaiter WaitForSeconds(double s) { return {{WaitSpec::Kind::GameSeconds, s}}; }
 // The real clock: network timers run on it.
-inline detail::WaitAwaiter WaitForSecondsRealtime(double s) { return {{WaitSpec::Kind::RealSeconds, s, {}}}; }
-inline detail::WaitAwaiter NextFrame() { return {{WaitSpec::Kind::NextFrame, 0, {}}}; }
-inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
-  return {{WaitSpec::Kind::Until, 0, std::move(condition)}};
-}
+inline detail::WaitAwaiter WaitForSecondsRealtime(double s) { return {{WaitSpec::Kind::RealSeconds, s}}; }
+inline detail::WaitAwaiter NextFrame() { return {{WaitSpec::Kind::NextFrame, 0}}; }
 
 }  // namespace eng

@@ -69,7 +69,6 @@ bool Scheduler::ready(const Entry& e) const {
     case WaitSpec::Kind::NextFrame: return true;
     case WaitSpec::Kind::GameSeconds: return Time::time() + kEpsilon >= e.dueGame;
     case WaitSpec::Kind::RealSeconds: return Time::realtime() + kEpsilon >= e.dueReal;
-    case WaitSpec::Kind::Until: return !wait.until || wait.until();
   }
   return true;
 }

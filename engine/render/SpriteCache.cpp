@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/platform/Log.h"
+#include "engine/render/PictureStore.h"
 #include "engine/render/ResourcePath.h"
 
 namespace eng {
@@ -36,6 +37,7 @@ const SpriteCache::Sprite* SpriteCache::Get(const std::string& path) {
 }
 
 SpriteCache::Sprite SpriteCache::load(const std::string& path) const {
+  if (SDL_Surface* picture = PictureStore::Find(path)) return textureOf(picture, path);
   auto file = ResourcePath::Resolve(path, ".png", root_);
   if (!file) {
     LogWarning("sprite path refused: " + path);
@@ -46,8 +48,13 @@ SpriteCache::Sprite SpriteCache::load(const std::string& path) const {
     LogWarning("sprite missing, drawn as a stand-in: " + path);
     return {};
   }
-  Sprite sprite{renderer_ ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr, surface->w, surface->h};
+  Sprite sprite = textureOf(surface, path);
   SDL_FreeSurface(surface);
+  return sprite;
+}
+
+SpriteCache::Sprite SpriteCache::textureOf(SDL_Surface* surface, const std::string& path) const {
+  Sprite sprite{renderer_ ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr, surface->w, surface->h};
   if (!sprite.texture) LogWarning("sprite could not be made into a texture: " + path + ": " + SDL_GetError());
   else SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
   return sprite;

@@ -3,12 +3,14 @@
 #include <unordered_map>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace eng {
 
-// Sprite textures by resource path, loaded once from root + "/" + path + ".png". A path that is
-// refused or has no file is remembered as missing and logged once.
+// Sprite textures by resource path, loaded once from root + "/" + path + ".png", or from the
+// pictures that arrived at run time (PictureStore). A path that is refused or has no file is
+// remembered as missing and logged once.
 class SpriteCache {
  public:
   struct Sprite {
@@ -30,6 +32,7 @@ class SpriteCache {
 
  private:
   Sprite load(const std::string& path) const;
+  Sprite textureOf(SDL_Surface* surface, const std::string& path) const;
 
   SDL_Renderer* renderer_ = nullptr;
   std::string root_;

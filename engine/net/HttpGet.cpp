@@ -12,6 +12,7 @@ void HttpGet::Fetch(const std::string& url, std::function<void(const HttpResult&
   auto parsed = Url::Parse(url, &refusal);
   if (parsed && parsed->scheme != "http" && parsed->scheme != "https") refusal = "only http and https URLs are fetched";
 
+  if (!done) done = [](const HttpResult&) {};
   HttpWorker::Deliver deliver;
   if (Engine::Exists()) {
     deliver = [poster = Engine::Get().mainThread().poster(), done = std::move(done)](HttpResult result) {

@@ -17,6 +17,7 @@
 #include <future>
 #include <thread>
 #include <variant>
+#include <vector>
 
 #include "engine/net/TlsConfig.h"
 #include "engine/net/Url.h"
@@ -150,17 +151,24 @@ class WebSocketClient::Session : public std::enable_shared_from_this<Session> {
       self->timedOut_ = "timed out after " + std::to_string(timeout.count()) + " ms";
       self->dropSocket();
     });
+    if (url_.hostIsIp) {
+      // No resolver for an address: asio would start a thread for it.
+      tcp::endpoint address(asio::ip::make_address(url_.host), url_.port);
+      return withWs([&](auto& ws) { connectTcp(ws, {address}); });
+    }
     resolver_.async_resolve(url_.host, std::to_string(url_.port),
                             [self = shared_from_this()](beast::error_code ec, tcp::resolver::results_type results) {
                               if (ec) return self->fail("resolve: " + ec.message());
-                              self->withWs([&](auto& ws) { self->connectTcp(ws, results); });
+                              std::vector<tcp::endpoint> addresses;
+                              for (const auto& entry : results) addresses.push_back(entry.endpoint());
+                              self->withWs([&](auto& ws) { self->connectTcp(ws, std::move(addresses)); });
                             });
   }
 
   template <class Ws>
-  void connectTcp(Ws& ws, const tcp::resolver::results_type& results) {
+  void connectTcp(Ws& ws, std::vector<tcp::endpoint> addresses) {
     beast::get_lowest_layer(ws).async_connect(
-        results, [self = shared_from_this(), &ws](beast::error_code ec, const tcp::endpoint&) {
+        std::move(addresses), [self = shared_from_this(), &ws](beast::error_code ec, const tcp::endpoint&) {
           if (ec) return self->fail("connect: " + ec.message());
           beast::get_lowest_layer(ws).socket().set_option(tcp::no_delay(true), ec);
           if constexpr (kTls<Ws>)

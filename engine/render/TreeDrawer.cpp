@@ -125,7 +125,11 @@ void TreeDrawer::drawField(const InputField& field, const Placement& at, float a
     painter_.PopClip();
     return;
   }
-  Rect drawn = drawLabel(shown, field.fontSize, false, false, field.alignment, box, at, colour);
+  // Text longer than the box shows its end, where the typing is.
+  Align align = field.alignment;
+  if (auto* label = texts_.Get(shown, field.fontSize, false, 0, align); label && static_cast<float>(label->w) > box.w)
+    align = RightOf(align);
+  Rect drawn = drawLabel(shown, field.fontSize, false, false, align, box, at, colour);
   if (field.isFocused()) {
     float x = empty ? box.x + (box.w - kCaretWidth) * AlignX(field.alignment) : drawn.x + drawn.w;
     float h = static_cast<float>(field.fontSize);

@@ -271,6 +271,24 @@ TEST_F(RenderTest, PasswordFieldDrawsDotsNotItsText) {
   EXPECT_FALSE(masked == drawField("WWWW", false));
 }
 
+TEST_F(RenderTest, FieldTooNarrowForItsTextShowsTheEnd) {
+  auto litNearRightEdge = [&](const std::string& text) {
+    auto* o = box(root.get(), 0, 0, 200, 100);
+    auto* field = o->AddComponent<eng::InputField>();
+    field->text = text;
+    field->textColor = Color::White;
+    Picture p = shot();
+    o->Destroy();
+    root->Sweep();
+    int lit = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 160; x < 188; ++x) lit += near(p.at(x, y), Color::White, 60) ? 1 : 0;
+    return lit;
+  };
+  EXPECT_EQ(litNearRightEdge("ab"), 0);
+  EXPECT_GT(litNearRightEdge("a much longer name than fits"), 20);
+}
+
 TEST_F(RenderTest, FrameFollowsTheCanvasWhenItTurns) {
   Picture portrait = shot({30, 60});
   Picture landscape = shot({60, 30});

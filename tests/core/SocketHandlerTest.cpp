@@ -247,8 +247,8 @@ TEST_F(SocketHandlerTest, ThreeClosesOneReconnectLoopOneSocketThread) {
   handler->Close();
   ASSERT_TRUE(Settle([&] { return handler->socketState.load() == SocketState::Close; }));
   EXPECT_FALSE(link.connected());
-  double back = AdvanceUntil([&] { return handler->socketState.load() == SocketState::Connecting; }, 4);
-  EXPECT_GT(back, 0);
+  // Only the loop's Connect puts the component back in its connected state.
+  EXPECT_GT(AdvanceUntil([&] { return socket->IsConnected(); }, 4), 0);
   ASSERT_TRUE(Settle([&] { return reopens == 4; }));
   EXPECT_EQ(handler->reconnectLoopsStarted(), 1);
   EXPECT_EQ(socket->socketThreadsStarted(), 1);

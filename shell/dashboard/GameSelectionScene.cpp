@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "shell/dashboard/GameSelectionController.h"
 #include "shell/look/Widgets.h"
+#include "shell/store/CoinStorePopup.h"
 
 namespace {
 
@@ -114,4 +115,5 @@ void BuildGameSelection(eng::GameObject& root) {
   // Popups of the dashboard (the coin store) are built into this layer, above everything else.
   auto* popups = root.AddChild("Popups");
   popups->rect().Fill();
+  BuildCoinStore(*popups);
 }

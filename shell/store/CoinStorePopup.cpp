@@ -1,0 +1,82 @@
+#include "shell/store/CoinStorePopup.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "shell/look/Widgets.h"
+#include "shell/store/CoinStoreCell.h"
+#include "shell/store/CoinStoreController.h"
+
+namespace {
+
+constexpr float kCellHeight = 120;
+constexpr eng::Vec2 kBoxSize{640, 1000};
+
+// One pack: a coin, the chips, and the buy button that shows the price.
+CoinStoreCell* MakeCellTemplate(eng::GameObject& parent) {
+  auto* cell = MakePanel(parent, "CoinStoreCell", Theme::PanelRaised);
+  cell->rect().sizeDelta = {kBoxSize.x - Theme::Margin, kCellHeight};
+  cell->SetActive(false);
+
+  auto* coin = cell->AddChild("Coin");
+  auto* coinImage = coin->AddComponent<eng::Image>("Dashboard/coin");
+  coinImage->raycastTarget = false;
+  coinImage->preserveAspect = true;
+  coin->rect().Place({0, 0.5f}, {60, 0}, {72, 72});
+
+  auto* coins = MakeLabel(*cell, CoinStoreCell::kCoins, "", Theme::HeadingSize, Theme::Accent, eng::Align::Left);
+  coins->GetComponent<eng::Text>()->bold = true;
+  coins->rect().Fill(116, 10, 250, 38);
+  auto* unit = MakeLabel(*cell, "Unit", "chips", Theme::SmallSize, Theme::TextMuted, eng::Align::Left);
+  unit->rect().Fill(116, 74, 250, 8);
+
+  auto* buy = MakeButton(*cell, CoinStoreCell::kBuy, "", ButtonStyle::Primary);
+  buy->rect().Place({1, 0.5f}, {-126, 0}, {220, 80});
+  buy->Find("Label")->GetComponent<eng::Text>()->text = "";
+  return cell->AddComponent<CoinStoreCell>();
+}
+
+eng::GameObject* MakeList(eng::GameObject& area, CoinStoreController& controller) {
+  auto* hint = MakeLabel(area, "Hint", "Pick a pack of chips", Theme::BodySize, Theme::TextMuted);
+  hint->rect().anchorMin = {0, 1};
+  hint->rect().anchorMax = {1, 1};
+  hint->rect().pivot = {0.5f, 1};
+  hint->rect().sizeDelta = {0, 48};
+
+  auto* scroll = area.AddChild("CoinStoreScroll");
+  scroll->rect().Fill(0, 64, 0, 0);
+  controller.CoinStore_ScrollView = scroll->AddComponent<eng::ScrollView>();
+
+  auto* content = scroll->AddChild("Content");
+  auto& rect = content->rect();
+  rect.anchorMin = {0, 1};
+  rect.anchorMax = {1, 1};
+  rect.pivot = {0.5f, 1};
+  rect.sizeDelta = {0, 0};
+  auto* layout = content->AddComponent<eng::LayoutGroup>(eng::LayoutGroup::Kind::Vertical, 14.0f);
+  layout->stretchChildren = true;
+  layout->fitContent = true;
+  controller.ListParentTranscation = content;
+  return content;
+}
+
+}  // namespace
+
+eng::GameObject* BuildCoinStore(eng::GameObject& parent) {
+  auto* store = MakeBackdrop(parent, "CoinStorePopup");
+  store->rect().SetScale(0);
+
+  auto* box = MakePopup(*store, CoinStoreController::kBox, "Coin Store", kBoxSize, "Close");
+  auto* controller = store->AddComponent<CoinStoreController>();
+  MakeList(*box->Find("Content"), *controller);
+  controller->cellTemplate = MakeCellTemplate(*store);
+
+  eng::Ref<CoinStoreController> handler(controller);
+  box->Find("TitleBar/Close")->GetComponent<eng::Button>()->onClick.Subscribe([handler] {
+    if (auto* c = handler.get()) c->onCloseBtn();
+  });
+  return store;
+}

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/net/Url.h"
+#include "engine/platform/Browser.h"
 
 namespace {
 
@@ -88,6 +89,10 @@ DeploymentConfig DeploymentConfig::Parse(const json& j) {
   config.S3URL = Text(j, "S3URL");
   if (!config.S3URL.empty() && !IsBaseUrl(config.S3URL))
     throw Error("\"S3URL\" must be empty or an http(s) prefix ending in \"/\"");
+
+  config.termsUrl = j.contains("termsUrl") ? Text(j, "termsUrl") : "";
+  if (!config.termsUrl.empty() && !eng::Browser::IsOpenable(config.termsUrl))
+    throw Error("\"termsUrl\" must be empty or an http(s) page");
 
   if (!j.contains("googleSignIn") || !j.at("googleSignIn").is_object())
     throw Error("missing the \"googleSignIn\" object");

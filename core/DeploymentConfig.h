@@ -38,6 +38,7 @@ class DeploymentConfig {
   std::array<std::string, 3> allserver;  // indexed by ServerType; an entry may be ""
   std::string socketUrl;
   std::string S3URL;
+  std::string termsUrl;  // the operator's terms-and-conditions page; "" when none
   GoogleSignInConfig googleSignIn;
 
   static std::string DefaultPath();

@@ -19,6 +19,9 @@ class Screen {
   static int targetFrameRate() { return fps_; }
   static void SetSleepTimeout(int t) { sleep_ = t; }
   static int sleepTimeout() { return sleep_; }
+  // Screen pixels per canvas unit: 1 offscreen; the window's scale, kept current by the renderer.
+  static void SetPixelsPerUnit(float s) { pixelsPerUnit_ = s > 0 ? s : 1; }
+  static float pixelsPerUnit() { return pixelsPerUnit_; }
   static void SetRunInBackground(bool on) { background_ = on; }
   static bool runInBackground() { return background_; }
   static void Reset() {
@@ -26,6 +29,7 @@ class Screen {
     fps_ = 60;
     sleep_ = kSleepSystem;
     background_ = true;
+    pixelsPerUnit_ = 1;
   }
 
  private:
@@ -33,6 +37,7 @@ class Screen {
   static inline int fps_ = 60;
   static inline int sleep_ = kSleepSystem;
   static inline bool background_ = true;
+  static inline float pixelsPerUnit_ = 1;
 };
 
 }  // namespace eng

@@ -164,7 +164,9 @@ struct Renderer::Impl {
     SDL_RenderClear(renderer);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
-    Rect r = Letterbox::Fit(canvas, {static_cast<float>(w), static_cast<float>(h)}).target(canvas);
+    Letterbox box = Letterbox::Fit(canvas, {static_cast<float>(w), static_cast<float>(h)});
+    Screen::SetPixelsPerUnit(box.scale);
+    Rect r = box.target(canvas);
     SDL_FRect target{r.x, r.y, r.w, r.h};
     SDL_RenderCopyF(renderer, frame, nullptr, &target);
     SDL_RenderPresent(renderer);

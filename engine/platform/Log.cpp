@@ -4,7 +4,7 @@
 #include <fstream>
 #include <mutex>
 
-#include "engine/time/Time.h"
+#include <chrono>
 
 namespace eng {
 
@@ -20,6 +20,13 @@ struct Sink {
 Sink& sink() {
   static Sink s;
   return s;
+}
+// Seconds since start on the steady clock: any thread may log, and tests' fake clocks must not
+// be read from other threads.
+double uptime() {
+  using namespace std::chrono;
+  static const auto start = steady_clock::now();
+  return duration<double>(steady_clock::now() - start).count();
 }
 const char* tag(LogLevel level) {
   switch (level) {
@@ -38,7 +45,7 @@ void Log::Write(LogLevel level, std::string_view text) {
   if (s.capture) s.captured.append(text).append("\n");
   if (level < s.level) return;
   char prefix[48];
-  std::snprintf(prefix, sizeof prefix, "[%9.3f %-5s] ", Time::realtime(), tag(level));
+  std::snprintf(prefix, sizeof prefix, "[%9.3f %-5s] ", uptime(), tag(level));
   if (s.echo) std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
   if (s.file.is_open()) s.file << prefix << text << '\n' << std::flush;
 }

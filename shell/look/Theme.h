@@ -10,7 +10,7 @@ struct Theme {
   static constexpr eng::Color Panel{38, 44, 90, 255};
   static constexpr eng::Color PanelRaised{56, 64, 122, 255};
   static constexpr eng::Color Backdrop{0, 0, 0, 170};
-  static constexpr eng::Color Overlay{6, 8, 20, 200};
+  static constexpr eng::Color Overlay{6, 8, 20, 228};
   // Buttons.
   static constexpr eng::Color Primary{40, 168, 92, 255};
   static constexpr eng::Color Secondary{48, 118, 214, 255};

@@ -187,6 +187,8 @@ TEST_F(WebSocketClientTest, CloseSendsWhatIsQueuedThenOneCloseFrame) {
     client.Close();  // a second close is harmless
   }
   EXPECT_EQ(rec.Events(), (std::vector<std::string>{"open", "close"}));
+  // The server's thread counts the close after answering it: give it a moment under load.
+  for (int i = 0; i < 200 && server.cleanCloses() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   auto received = server.received();
   ASSERT_EQ(received.size(), 50u);
   EXPECT_EQ(received.back().substr(0, 3), "m49");

@@ -4,12 +4,14 @@
 
 #include "app/InputScript.h"
 #include "app/Scenes.h"
+#include "core/DeploymentConfig.h"
 #include "engine/Engine.h"
 #include "engine/net/TlsConfig.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/SignInPlugin.h"
 #include "engine/time/Time.h"
 
 int App::Run() {
@@ -18,6 +20,26 @@ int App::Run() {
     std::string error;
     script = InputScript::Load(options_.inputFile, error);
     if (!script) {
+      std::fprintf(stderr, "tezro: %s\n", error.c_str());
+      return 2;
+    }
+  }
+  DeploymentConfig deployment;
+  try {
+    deployment = DeploymentConfig::Load(options_.configFile.empty() ? DeploymentConfig::DefaultPath()
+                                                                    : options_.configFile);
+    DeploymentOverrides overrides;
+    if (!options_.connection.empty()) overrides.connection = options_.connection;
+    if (!options_.baseUrl.empty()) overrides.baseUrl = options_.baseUrl;
+    if (!options_.socketUrl.empty()) overrides.socketUrl = options_.socketUrl;
+    deployment.Apply(overrides);
+  } catch (const DeploymentConfig::Error& e) {
+    std::fprintf(stderr, "tezro: %s\n", e.what());
+    return 2;
+  }
+  if (!options_.googleAccount.empty()) {
+    std::string error;
+    if (!eng::SignInPlugin::LoadAccountFile(options_.googleAccount, error)) {
       std::fprintf(stderr, "tezro: %s\n", error.c_str());
       return 2;
     }
@@ -32,7 +54,7 @@ int App::Run() {
   engineOptions.headless = options_.headless;
   engineOptions.screenshotDir = options_.screenshotDir;
   eng::Engine engine(engineOptions);
-  RegisterScenes(engine.scenes());
+  RegisterScenes(engine.scenes(), deployment);
   if (script) {
     double start = eng::Time::realtime();
     engine.beforeUpdate.Subscribe([&] { script->Play(engine, eng::Time::realtime() - start); });

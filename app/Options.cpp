@@ -32,6 +32,8 @@ const char* Options::Usage() {
          "  --socket-url URL        the socket URL of the Local connection\n"
          "  --ca-file FILE          trust these CA certificates instead of the system's\n"
          "  --reachability auto|online|offline\n"
+         "  --google-account FILE   the Google account the sign-in answers with (JSON:\n"
+         "                          name, ue, gid, image, oft); none: sign-in fails\n"
          "  --help                  this text\n";
 }
 
@@ -52,6 +54,7 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string& error)
       {"--base-url", [&](std::string_view v) { o.baseUrl = v; return !v.empty() && v.back() == '/'; }},
       {"--socket-url", text(o.socketUrl)},
       {"--ca-file", text(o.caFile)},
+      {"--google-account", text(o.googleAccount)},
       {"--reachability", [&](std::string_view v) { o.reachability = v; return v == "auto" || v == "online" || v == "offline"; }},
   };
   for (int i = 1; i < argc; ++i) {

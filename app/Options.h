@@ -18,6 +18,8 @@ struct Options {
   std::string baseUrl;
   std::string socketUrl;
   std::string caFile;
+  // The account the desktop's Google sign-in stand-in answers with (a JSON file).
+  std::string googleAccount;
   std::string reachability = "auto";
   bool help = false;
 

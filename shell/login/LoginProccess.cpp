@@ -34,7 +34,7 @@ void LoginProccess::Awake() {
   Ult = Settings::GetString(SettingsKeys::ULT);
   AT = Settings::GetSecretString(SettingsKeys::AT);
   Permissions = Settings::GetString(SettingsKeys::PER);
-  InvokeRepeating(kCheckTimer, 0, kCheckPeriod, [this] { CheckAndLogin(); });
+  StartChecking();
   reopenSub_ = SocketHandler::OnSocketOpenCustomCall.Subscribe([this] { OnGetCallFromSocketOpen(); });
   // The sign-in answer hands over the stored login type.
   SocketEventReceiver::screens.LoginProccess.SetUlt.Bind([](const std::string& ult) {
@@ -52,6 +52,10 @@ void LoginProccess::OnDestroy() {
 }
 
 bool LoginProccess::checking() const { return IsInvoking(kCheckTimer); }
+
+void LoginProccess::StartChecking() {
+  if (!checking()) InvokeRepeating(kCheckTimer, 0, kCheckPeriod, [this] { CheckAndLogin(); });
+}
 
 void LoginProccess::CheckAndLogin() {
   eng::LogInfo("check and login____" + Ult);
@@ -88,7 +92,9 @@ void LoginProccess::OnGetCallFromSocketOpen() { StartCoroutine(setSP()); }
 eng::Routine LoginProccess::setSP() {
   eng::LogInfo("ULT_________________________________" + Ult);
   if (Ult.empty()) {
-    CheckAndLogin();
+    // The check runs now and, should the link not count as connected yet, again each second
+    // until it has acted: a single try could leave the player on a screen with no way on.
+    StartChecking();
     co_return;
   }
   co_await eng::WaitForSeconds(kReSignInDelay);

@@ -45,5 +45,8 @@ class LoginProccess : public eng::Component {
   bool checking() const;
 
  private:
+  // The repeating check: the first call this frame, then every second until it acts.
+  void StartChecking();
+
   eng::Event<>::Id reopenSub_ = 0;
 };

@@ -47,8 +47,11 @@ void SocketHandler::Awake() {
   socketState = SocketState::None;
 }
 
+// The WebSocket's threads must find no handler of this object once it is gone.
 void SocketHandler::OnDestroy() {
   if (Inst == this) Inst = nullptr;
+  if (auto* sock = socket.get())
+    for (const auto& [ev, id] : registered_) sock->Off(ev, id);
 }
 
 void SocketHandler::After(double seconds, std::function<void()> call) {
@@ -81,11 +84,14 @@ void SocketHandler::Init() {
     return;
   }
   initialised_ = true;
-  sock->On("open", [this](const SocketIO::SocketIOEvent&) { TestOpen(); });
-  sock->On("error", [this](const SocketIO::SocketIOEvent& e) { TestError(e); });
-  sock->On("close", [this](const SocketIO::SocketIOEvent&) { TestClose(); });
-  sock->On("res", [this](const SocketIO::SocketIOEvent& e) { TestResponse(e); });
-  sock->On("hb", [this](const SocketIO::SocketIOEvent&) { OnReceivePong(); });
+  auto on = [&](const std::string& ev, SocketIO::SocketIOComponent::Handler handler) {
+    registered_.emplace_back(ev, sock->On(ev, std::move(handler)));
+  };
+  on("open", [this](const SocketIO::SocketIOEvent&) { TestOpen(); });
+  on("error", [this](const SocketIO::SocketIOEvent& e) { TestError(e); });
+  on("close", [this](const SocketIO::SocketIOEvent&) { TestClose(); });
+  on("res", [this](const SocketIO::SocketIOEvent& e) { TestResponse(e); });
+  on("hb", [this](const SocketIO::SocketIOEvent&) { OnReceivePong(); });
   StartCoroutine(CheckPingTimeOut());
   After(1, [this] { Connect(); });
   StartCoroutine([](SocketHandler* self) -> eng::Routine {

@@ -2,6 +2,8 @@
 #include <atomic>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/EventEnvelope.h"
 #include "core/SocketIOComponent.h"
@@ -81,4 +83,5 @@ class SocketHandler : public eng::Component {
 
   bool initialised_ = false;
   int reconnectLoops_ = 0;
+  std::vector<std::pair<std::string, SocketIO::SocketIOComponent::HandlerId>> registered_;
 };

@@ -207,6 +207,18 @@ TEST_F(SocketHandlerTest, CloseActsOnlyWhileConnected) {
   EXPECT_EQ(socket->sid(), "");
 }
 
+// Notifications after the manager is gone must not reach it (the sanitizer build sees any that do).
+TEST_F(SocketHandlerTest, AManagerDestroyedBeforeItsComponentLeavesNoHandlerBehind) {
+  BringUp();
+  handler->gameObject().DestroyComponent(handler);
+  Frame();  // swept: the memory is gone
+  EXPECT_EQ(SocketHandler::Inst, nullptr);
+  link.InjectResponse(MakeEnvelope("GTI"));
+  link.Drop();
+  Frame();
+  EXPECT_TRUE(responses.empty());
+}
+
 struct ReopenCase {
   std::string scene;
   std::string pauseAfter;

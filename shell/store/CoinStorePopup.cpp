@@ -3,9 +3,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "shell/list/ScrollList.h"
 #include "shell/look/Widgets.h"
 #include "shell/store/CoinStoreCell.h"
 #include "shell/store/CoinStoreController.h"
@@ -39,28 +39,17 @@ CoinStoreCell* MakeCellTemplate(eng::GameObject& parent) {
   return cell->AddComponent<CoinStoreCell>();
 }
 
-eng::GameObject* MakeList(eng::GameObject& area, CoinStoreController& controller) {
+void AddList(eng::GameObject& area, CoinStoreController& controller) {
   auto* hint = MakeLabel(area, "Hint", "Pick a pack of chips", Theme::BodySize, Theme::TextMuted);
   hint->rect().anchorMin = {0, 1};
   hint->rect().anchorMax = {1, 1};
   hint->rect().pivot = {0.5f, 1};
   hint->rect().sizeDelta = {0, 48};
 
-  auto* scroll = area.AddChild("CoinStoreScroll");
-  scroll->rect().Fill(0, 64, 0, 0);
-  controller.CoinStore_ScrollView = scroll->AddComponent<eng::ScrollView>();
-
-  auto* content = scroll->AddChild("Content");
-  auto& rect = content->rect();
-  rect.anchorMin = {0, 1};
-  rect.anchorMax = {1, 1};
-  rect.pivot = {0.5f, 1};
-  rect.sizeDelta = {0, 0};
-  auto* layout = content->AddComponent<eng::LayoutGroup>(eng::LayoutGroup::Kind::Vertical, 14.0f);
-  layout->stretchChildren = true;
-  layout->fitContent = true;
-  controller.ListParentTranscation = content;
-  return content;
+  auto list = ScrollList::Make(area, "CoinStoreScroll");
+  list.object->rect().Fill(0, 64, 0, 0);
+  controller.CoinStore_ScrollView = list.scroll;
+  controller.ListParentTranscation = list.content;
 }
 
 }  // namespace
@@ -71,7 +60,7 @@ eng::GameObject* BuildCoinStore(eng::GameObject& parent) {
 
   auto* box = MakePopup(*store, CoinStoreController::kBox, "Coin Store", kBoxSize, "Close");
   auto* controller = store->AddComponent<CoinStoreController>();
-  MakeList(*box->Find("Content"), *controller);
+  AddList(*box->Find("Content"), *controller);
   controller->cellTemplate = MakeCellTemplate(*store);
 
   eng::Ref<CoinStoreController> handler(controller);

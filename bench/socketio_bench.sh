@@ -12,7 +12,9 @@ fi
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTEZRO_BENCH=ON >/dev/null
 fi
-cmake --build "$build" --target socketio_bench >/dev/null
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+cmake --build "$build" --target socketio_bench >"$log" 2>&1 || { cat "$log"; exit 1; }
 
 cpp=$("$build/bin/socketio_bench" --benchmark_format=json --benchmark_min_time=2 2>/dev/null)
 node=$(node bench/socketio_parser_bench.js 3)

@@ -182,8 +182,7 @@ TEST_F(RenderTest, SpritesComeFromTheResourceRootAndPathsLeavingItAreRefused) {
   writePng(dir.file("outside.png"), Color{255, 0, 255, 255});
   std::filesystem::create_symlink(dir.file("outside.png"), dir.file("res/Play/link.png"));
   renderer.SetResourceRoot(dir.file("res"));
-  const char* sprites[] = {"Play/dot", "../outside", "Play/../../outside", "Play/link",
-                           (dir.path() + "/outside").c_str()};
+  const std::string sprites[] = {"Play/dot", "../outside", "Play/../../outside", "Play/link", dir.path() + "/outside"};
   for (int i = 0; i < 5; ++i) box(root.get(), 40.0f * i, 0, 40, 100)->AddComponent<eng::Image>(sprites[i], Color::Yellow);
   Picture p = shot();
   Color tinted = Color::Yellow * Color{255, 0, 255, 255};

@@ -1,13 +1,11 @@
 #include "shell/login/Login.h"
 
 #include "core/BasicStuff.h"
-#include "core/Config_Server.h"
 #include "core/GS.h"
 #include "core/SettingsKeys.h"
 #include "core/SocketEventManager.h"
 #include "core/SocketEventReceiver.h"
 #include "engine/Engine.h"
-#include "engine/platform/Browser.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
@@ -17,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "shell/login/GoogleLoginListener.h"
 #include "shell/login/SignInLink.h"
+#include "shell/share/WebViewLoad.h"
 #include "shell/sound/SoundManager.h"
 
 namespace {
@@ -87,12 +86,10 @@ void Login::GuestSignIn() {
 }
 
 void Login::OpenRegistrationPage() {
-  const std::string link = Config_Server::Inst ? Config_Server::Inst->REGISTER_LINK : std::string();
-  if (!eng::Browser::IsOpenable(link)) {
-    eng::LogWarning("registration page not opened: not an http or https link");
-    return;
-  }
-  eng::Browser::Open(link);
+  if (auto* pages = WebViewLoad::Inst)
+    pages->OpenRegistrationForm();
+  else
+    eng::LogWarning("Login: no web view for the registration page");
 }
 
 void Login::OnClickLoginButton() {

@@ -53,6 +53,6 @@ class Login : public eng::Component {
 
  private:
   void GuestSignIn();
-  // The chooser's registration page, only when it is an http or https link.
+  // The chooser's registration page in the web view (which takes only http and https pages).
   void OpenRegistrationPage();
 };

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "shell/login/Login.h"
 #include "shell/look/Widgets.h"
+#include "shell/share/WebViewPanel.h"
 
 namespace {
 
@@ -92,4 +93,5 @@ void BuildLogin(eng::GameObject& root) {
   AddGuestCard(root, *login, bind);
   AddOtherWays(root, bind);
   AddMessagePopup(root, *login, bind);
+  AddWebViewPanel(root);
 }

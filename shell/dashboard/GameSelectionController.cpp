@@ -46,6 +46,9 @@ void GameSelectionController::Start() {
   SetUsable(ludo, gs && gs->LudoStatus);
   SetUsable(tambola, gs && gs->TambolaStatus);
   SetUsable(teenpatti, gs && gs->TeenpattiStatus);
+  // The sign-in answer opens the overlay before it loads the dashboard; nothing else would
+  // take it away, and it would cover the dashboard for good.
+  if (auto* overlay = LudoLoading::Inst) overlay->CloseLoadingScreen();
 }
 
 void GameSelectionController::OnDestroy() {

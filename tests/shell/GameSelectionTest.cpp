@@ -180,6 +180,13 @@ TEST_F(GameSelectionTest, LogOutShowsTheOverlayAndSignsOutWithoutLoadingAScene) 
   EXPECT_EQ(app.Scene(), SceneNames::GameSelection);
 }
 
+TEST_F(GameSelectionTest, TheOverlayOfTheSignInAnswerLeavesWhenTheDashboardStarts) {
+  LudoLoading::Inst->OpenLoadingScreen("Please wait..");
+  open(true, true, true);
+  EXPECT_FALSE(overlayShowing());
+  EXPECT_TRUE(app.Tap("Ludo"));
+}
+
 TEST_F(GameSelectionTest, DashboardTurnsThePhoneUpright) {
   eng::Screen::SetOrientation(eng::Orientation::Landscape);
   open(true, true, true);

@@ -276,8 +276,6 @@ bool Renderer::SavePNG(const std::string& path) { return impl_->save(path); }
 
 std::vector<PlatformEvent> Renderer::Poll() { return impl_->poll(); }
 
-bool Renderer::headless() const { return impl_->headless; }
-
 void Renderer::SetResourceRoot(std::string root) { impl_->sprites.SetRoot(std::move(root)); }
 
 }  // namespace eng

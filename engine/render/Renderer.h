@@ -26,8 +26,6 @@ class Renderer {
   // Window events since the last call, positions mapped to canvas units.
   std::vector<PlatformEvent> Poll();
 
-  // Whether frames go to an offscreen surface (also when no window could be opened).
-  bool headless() const;
   // The folder sprites are read from (the built-in resources unless told otherwise).
   void SetResourceRoot(std::string root);
 

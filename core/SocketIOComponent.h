@@ -18,7 +18,8 @@ namespace SocketIO {
 // packet, no answer to Engine.IO pings, no transport upgrade. While connected, its socket
 // thread keeps the WebSocket up. Server events are queued on the receiving thread and handed
 // to their handlers on the main thread once per frame, in arrival order; "open", "close" and
-// "error" reach their handlers at once, on the WebSocket's threads.
+// "error" reach their handlers at once, on the WebSocket's threads: such handlers only set
+// flags, and must not call On or Off.
 class SocketIOComponent : public eng::Component {
  public:
   using Handler = std::function<void(const SocketIOEvent&)>;

@@ -9,36 +9,11 @@
 #include "engine/audio/MixerBackend.h"
 #include "engine/audio/RecordingBackend.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/ResourcePath.h"
 
 namespace eng {
 
-namespace {
-
 namespace fs = std::filesystem;
-
-// Relative, no "." or ".." steps, no backslashes or control characters.
-bool safeClipPath(std::string_view clip) {
-  if (clip.empty() || clip.front() == '/') return false;
-  for (char c : clip) {
-    auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f || c == '\\') return false;
-  }
-  std::size_t start = 0;
-  while (start <= clip.size()) {
-    std::size_t end = std::min(clip.find('/', start), clip.size());
-    std::string_view step = clip.substr(start, end - start);
-    if (step.empty() || step == "." || step == "..") return false;
-    start = end + 1;
-  }
-  return true;
-}
-
-bool inside(const fs::path& file, const fs::path& root) {
-  auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
-  return rootEnd == root.end() && fileAt != file.end();
-}
-
-}  // namespace
 
 struct Audio::Impl {
   struct Voice {
@@ -84,7 +59,7 @@ Audio::~Audio() = default;
 
 int Audio::Play(const std::string& clip, bool loop, float volume) {
   auto& s = *impl_;
-  if (!safeClipPath(clip)) {
+  if (!ResourcePath::IsSafe(clip)) {
     LogError("refusing a sound path that leaves the resources");
     return -1;
   }
@@ -143,16 +118,10 @@ const std::vector<std::string>& Audio::played() const { return impl_->played; }
 const std::vector<std::string>& Audio::heard() const { return impl_->heard; }
 
 std::optional<std::string> Audio::ResolveClip(std::string_view clip, const std::string& resources) {
-  if (!safeClipPath(clip)) return std::nullopt;
   std::error_code error;
-  fs::path root = fs::canonical(resources, error);
-  if (error) return std::nullopt;
   for (const char* extension : {".wav", ".ogg"}) {
-    fs::path candidate = root / (std::string(clip) + extension);
-    if (!fs::is_regular_file(candidate, error)) continue;
-    // A link inside the resources must not lead out of them.
-    fs::path real = fs::canonical(candidate, error);
-    if (!error && inside(real, root)) return real.string();
+    auto file = ResourcePath::Resolve(clip, extension, resources);
+    if (file && fs::is_regular_file(*file, error)) return fs::canonical(*file, error).string();
   }
   return std::nullopt;
 }

@@ -5,7 +5,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/render/PictureStore.h"
-#include "engine/render/ResourcePath.h"
+#include "engine/platform/ResourcePath.h"
 
 namespace eng {
 

@@ -8,7 +8,7 @@
 
 #include "engine/render/Letterbox.h"
 #include "engine/render/Polygon.h"
-#include "engine/render/ResourcePath.h"
+#include "engine/platform/ResourcePath.h"
 #include "tests/support/ScratchDir.h"
 
 namespace {

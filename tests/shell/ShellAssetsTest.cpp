@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/render/ResourcePath.h"
+#include "engine/platform/ResourcePath.h"
 #include "engine/ui/Image.h"
 #include "shell/dashboard/GameSelectionScene.h"
 #include "shell/loading/LoadingOverlay.h"

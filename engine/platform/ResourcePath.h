@@ -14,6 +14,9 @@ class ResourcePath {
   // nullopt otherwise. The file need not exist.
   static std::optional<std::string> Resolve(std::string_view path, std::string_view extension,
                                             const std::string& root);
+  // The checks on the path's own text (relative, no empty, "." or ".." step, no backslash or
+  // control character).
+  static bool IsSafe(std::string_view path);
 };
 
 }  // namespace eng

@@ -1,4 +1,4 @@
-#include "engine/render/ResourcePath.h"
+#include "engine/platform/ResourcePath.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -10,7 +10,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool safeSteps(std::string_view path) {
+}  // namespace
+
+bool ResourcePath::IsSafe(std::string_view path) {
   if (path.empty() || path.front() == '/') return false;
   for (char c : path) {
     auto byte = static_cast<unsigned char>(c);
@@ -24,6 +26,8 @@ bool safeSteps(std::string_view path) {
   }
   return true;
 }
+
+namespace {
 
 // Whether `file`, with links resolved, lies strictly below `root`.
 bool below(const fs::path& file, const fs::path& root) {
@@ -40,7 +44,7 @@ bool below(const fs::path& file, const fs::path& root) {
 
 std::optional<std::string> ResourcePath::Resolve(std::string_view path, std::string_view extension,
                                                  const std::string& root) {
-  if (!safeSteps(path)) return std::nullopt;
+  if (!IsSafe(path)) return std::nullopt;
   std::string file = root + "/" + std::string(path) + std::string(extension);
   if (!below(file, root)) return std::nullopt;
   return file;

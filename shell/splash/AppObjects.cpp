@@ -3,6 +3,7 @@
 #include "core/Config_Server.h"
 #include "core/DeploymentConfig.h"
 #include "core/GS.h"
+#include "core/LudoReconnection.h"
 #include "core/NetworkCheck.h"
 #include "core/SocketEventManager.h"
 #include "core/SocketEventReceiver.h"
@@ -26,6 +27,7 @@ eng::GameObject* AddAppObjects(eng::GameObject& parent, const DeploymentConfig& 
   app->AddComponent<SocketEventReceiver>();
   app->AddComponent<SocketEventManager>();
   app->AddComponent<NetworkCheck>();
+  app->AddComponent<LudoReconnection>();
   // On objects of their own: a later copy removes its object, not the whole app object.
   app->AddChild("LoginProccess")->AddComponent<LoginProccess>();
   app->AddChild(GoogleLoginListener::kObjectName)->AddComponent<GoogleLoginListener>();

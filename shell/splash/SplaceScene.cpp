@@ -50,13 +50,13 @@ eng::GameObject* AddUpdatePanel(eng::GameObject& root, SplashScreen& screen, con
   auto* panel = MakeBackdrop(root, name);
   panel->rect().SetScale(0);
   auto* box = MakePanel(*panel, "Box");
-  box->rect().Place({0.5f, 0.5f}, {0, 0}, {620, 520});
+  box->rect().Place({0.5f, 0.5f}, {0, 0}, {620, 440});
 
   auto* title = MakeLabel(*box, "Heading", heading, Theme::HeadingSize, Theme::Accent);
   title->GetComponent<eng::Text>()->bold = true;
   title->rect().Place({0.5f, 1}, {0, -70}, {560, 60});
   auto* text = MakeLabel(*box, "Message", message, Theme::BodySize, Theme::Text);
-  text->rect().Place({0.5f, 1}, {0, -200}, {540, 160});
+  text->rect().Place({0.5f, 1}, {0, -185}, {540, 130});
 
   eng::Ref<SplashScreen> handler(&screen);
   auto bind = [&handler](eng::GameObject* button) {
@@ -67,12 +67,12 @@ eng::GameObject* AddUpdatePanel(eng::GameObject& root, SplashScreen& screen, con
   auto* update = MakeButton(*box, "Update", "Update now");
   bind(update);
   if (withLater) {
-    update->rect().Place({0.5f, 0}, {-140, 90}, {260, Theme::ButtonHeight});
+    update->rect().Place({0.5f, 0}, {-140, 80}, {260, Theme::ButtonHeight});
     auto* later = MakeButton(*box, "Later", "Later", ButtonStyle::Neutral);
-    later->rect().Place({0.5f, 0}, {140, 90}, {260, Theme::ButtonHeight});
+    later->rect().Place({0.5f, 0}, {140, 80}, {260, Theme::ButtonHeight});
     bind(later);
   } else {
-    update->rect().Place({0.5f, 0}, {0, 90}, {360, Theme::ButtonHeight});
+    update->rect().Place({0.5f, 0}, {0, 80}, {360, Theme::ButtonHeight});
   }
   return panel;
 }

@@ -1,0 +1,244 @@
+// Start-up and sign-in end to end: the client binary, headless and scripted, against the test
+// server in real time. The screenshots of each run are kept for people to look at, under
+// $TEZRO_TEST_ARTIFACTS or the build's test-artifacts folder.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/ChildProcess.h"
+#include "tests/support/ScratchDir.h"
+#include "tests/support/TestServer.h"
+
+namespace {
+
+using json = nlohmann::json;
+using ojson = nlohmann::ordered_json;
+using namespace std::chrono_literals;
+
+// The sign-in answer the scenarios give, opening only Ludo.
+ojson SignInAnswer() {
+  return {{"tbid", ""},         {"_id", "u-1"}, {"ult", "$req.ult"},   {"chips", 500},
+          {"un", "$req.username"}, {"pp", ""},   {"winChips", "0"},
+          {"activeGames", ojson::array({{{"name", "Ludo"}, {"status", true}},
+                                        {{"name", "Tambola"}, {"status", false}},
+                                        {{"name", "Teenpatti"}, {"status", false}}})}};
+}
+
+ojson AnswerSignIns(ojson extra = ojson::array()) {
+  ojson then = ojson::array({{{"res", "SP"}, {"after", 0.2}, {"data", SignInAnswer()}}});
+  for (auto& action : extra) then.push_back(action);
+  return {{"on", "LGN"}, {"then", then}};
+}
+
+ojson Chooser(bool update, bool forced) {
+  return {{"host", "127.0.0.1"},
+          {"port", "$PORT"},
+          {"config", {{"REGISTER_LINK", "https://127.0.0.1/register"}, {"ANDROID_STORE_LINK", "https://127.0.0.1/store"}}},
+          {"updateVersion", update},
+          {"versionUpdate", forced}};
+}
+
+class SignInFlowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SKIP_WITHOUT_TEST_SERVER(); }
+
+  struct Run {
+    int status = -1;
+    std::string log;
+    std::vector<std::string> scenes;  // in load order
+  };
+
+  // Runs the client for `seconds` with the input script `lines`.
+  Run RunClient(const std::string& name, double seconds, const std::vector<std::string>& lines,
+                const std::vector<std::string>& extra = {}) {
+    std::ofstream(dir.file(name + ".input")) << [&] {
+      std::string text;
+      for (const auto& l : lines) text += l + "\n";
+      return text;
+    }();
+    std::filesystem::remove_all(shots(name));
+    std::filesystem::create_directories(shots(name));
+    std::vector<std::string> args = {TEZRO_CLIENT_BIN, "--headless", "--seconds", std::to_string(seconds),
+                                     "--connection", "Dev", "--base-url", server->baseUrl(), "--ca-file",
+                                     server->caFile(), "--data-dir", dir.file("data"), "--reachability", "online",
+                                     "--screenshot-dir", shots(name), "--log", dir.file(name + ".log"), "--input",
+                                     dir.file(name + ".input")};
+    args.insert(args.end(), extra.begin(), extra.end());
+    Run run;
+    {
+      ChildProcess client({args, dir.file(name + ".err")});
+      const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds + 20);
+      while (std::chrono::steady_clock::now() < limit) {
+        if (auto status = client.Poll()) {
+          run.status = *status;
+          break;
+        }
+        std::this_thread::sleep_for(50ms);
+      }
+      if (run.status < 0) run.status = client.Stop();
+    }
+    std::stringstream text;
+    text << std::ifstream(dir.file(name + ".log")).rdbuf();
+    run.log = text.str();
+    std::istringstream in(run.log);
+    const std::string marker = "scene loaded: ";
+    for (std::string line; std::getline(in, line);)
+      if (auto at = line.find(marker); at != std::string::npos) run.scenes.push_back(line.substr(at + marker.size()));
+    return run;
+  }
+  static std::string shots(const std::string& name) {
+    const char* root = std::getenv("TEZRO_TEST_ARTIFACTS");
+    const std::filesystem::path base =
+        root && *root ? std::filesystem::path(root)
+                      : std::filesystem::path(TEZRO_CLIENT_BIN).parent_path().parent_path() / "test-artifacts";
+    return (base / "SignInFlow" / name).string();
+  }
+  bool Shot(const std::string& name, const std::string& scene) const {
+    return std::filesystem::file_size(shots(name) + "/" + scene + ".png") > 0;
+  }
+  // Server lines of one type, in order.
+  std::vector<TestServer::Line> LinesOf(const std::string& type) const {
+    std::vector<TestServer::Line> out;
+    for (const auto& line : server->Lines())
+      if (line["type"] == type) out.push_back(line);
+    return out;
+  }
+  // The keys left in the client's settings store.
+  std::set<std::string> StoredKeys() const {
+    sqlite3* db = nullptr;
+    std::set<std::string> keys;
+    if (sqlite3_open_v2(dir.file("data/settings.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+      ADD_FAILURE() << "no settings store";
+      sqlite3_close(db);
+      return keys;
+    }
+    sqlite3_stmt* rows = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key FROM settings", -1, &rows, nullptr);
+    while (sqlite3_step(rows) == SQLITE_ROW) keys.insert(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)));
+    sqlite3_finalize(rows);
+    sqlite3_close(db);
+    return keys;
+  }
+
+  ScratchDir dir;
+  std::unique_ptr<TestServer> server;
+};
+
+const std::vector<std::string> kGuestSignIn = {"at 6 type UserName asha", "at 6.3 type Password s3cret",
+                                               "at 6.6 tap GUEST"};
+
+TEST_F(SignInFlowTest, FirstRunSignsInAsGuestAndTheNextRunSignsInByItself) {
+  server = TestServer::WithScenario({{"rules", ojson::array({AnswerSignIns()})}});
+  auto script = kGuestSignIn;
+  // Only Ludo is open: the two closed games ignore the tap, Ludo heads for its lobby.
+  for (const char* line : {"at 9 tap tambola", "at 9.5 tap teenpatti", "at 10 tap Ludo"}) script.push_back(line);
+  const Run first = RunClient("first", 11.5, script);
+  ASSERT_EQ(first.status, 0) << first.log;
+  EXPECT_EQ(first.scenes, (std::vector<std::string>{"Splace", "Login", "GameSelection"}));
+  for (const char* scene : {"Splace", "Login", "GameSelection"}) EXPECT_TRUE(Shot("first", scene)) << scene;
+  EXPECT_EQ(LinesOf("http").front()["path"], "/chooseServer");
+
+  const auto signIns = server->Requests("LGN");
+  ASSERT_EQ(signIns.size(), 1u);
+  const json& data = signIns[0]["payload"]["data"];
+  std::vector<std::string> keys;
+  for (auto it = data.begin(); it != data.end(); ++it) keys.push_back(it.key());
+  // nlohmann::json sorts keys: compare as sets here, the wire order is the builder's own test.
+  const std::set<std::string> expected = {"username", "password", "det", "DeviceId", "os", "av", "speed", "dc",
+                                          "nwt", "SerialNumber", "un", "_id", "pp", "iv", "fid", "from_upload",
+                                          "gid", "oft", "type", "ue", "mobile_no", "ult", "rfc", "tb_id"};
+  EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()), expected);
+  EXPECT_EQ(keys.size(), expected.size());
+  EXPECT_EQ(data["username"], "asha");
+  EXPECT_EQ(data["password"], "s3cret");
+  EXPECT_EQ(data["type"], "signup");
+  EXPECT_EQ(data["ult"], "guest");
+  EXPECT_EQ(first.log.find("s3cret"), std::string::npos) << "the password reached the log";
+  const auto ludo = first.log.find("input: tap Ludo");
+  const auto tambola = first.log.find("input: tap tambola");
+  ASSERT_NE(ludo, std::string::npos);
+  ASSERT_NE(tambola, std::string::npos);
+  EXPECT_EQ(first.log.find("TambolaDashBoard"), std::string::npos);
+  EXPECT_EQ(first.log.find("TeenpattiDashBoard"), std::string::npos);
+  EXPECT_NE(first.log.find("LudoDashBoard", ludo), std::string::npos) << "Ludo did not head for its lobby";
+
+  const std::size_t mark = server->Mark();
+  const Run second = RunClient("second", 6, {});
+  ASSERT_EQ(second.status, 0) << second.log;
+  EXPECT_EQ(second.scenes, (std::vector<std::string>{"Splace", "GameSelection"}));
+  const auto again = server->Requests("LGN", mark);
+  ASSERT_EQ(again.size(), 1u);
+  const json& stored = again[0]["payload"]["data"];
+  EXPECT_EQ(stored["username"], "asha");
+  EXPECT_EQ(stored["password"], "s3cret");
+  EXPECT_EQ(stored["type"], "");
+  EXPECT_EQ(stored["ult"], "guest");
+  EXPECT_TRUE(Shot("second", "GameSelection"));
+}
+
+TEST_F(SignInFlowTest, ForcedUpdateShowsThePanelAndNeverConnects) {
+  server = TestServer::WithScenario({{"chooser", Chooser(true, true)}, {"rules", ojson::array({AnswerSignIns()})}});
+  const Run run = RunClient("forced", 7, {}, {"--screenshot", shots("forced") + "/last.png"});
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_EQ(run.scenes, std::vector<std::string>{"Splace"});
+  EXPECT_EQ(LinesOf("http").front()["path"], "/chooseServer");
+  EXPECT_TRUE(LinesOf("open").empty()) << "the client connected despite a forced update";
+  EXPECT_GT(std::filesystem::file_size(shots("forced") + "/last.png"), 0u);
+}
+
+TEST_F(SignInFlowTest, OptionalUpdateConnectsOnlyAfterLater) {
+  server = TestServer::WithScenario({{"chooser", Chooser(true, false)}, {"rules", ojson::array({AnswerSignIns()})}});
+  const Run run = RunClient("optional", 9, {"at 4 tap Later"}, {"--screenshot", shots("optional") + "/last.png"});
+  ASSERT_EQ(run.status, 0) << run.log;
+  const auto opens = LinesOf("open");
+  ASSERT_EQ(opens.size(), 1u);
+  const auto chooser = LinesOf("http").front();
+  EXPECT_GE(opens[0]["t"].get<double>() - chooser["t"].get<double>(), 3500) << "connected before Later";
+  EXPECT_EQ(run.scenes, (std::vector<std::string>{"Splace", "Login"}));
+}
+
+TEST_F(SignInFlowTest, ADropOnTheDashboardSignsInAgainTwoSecondsAfterTheReopenAndSignOutReturnsToLogin) {
+  // The first link is dropped two seconds after the sign-in answer.
+  ojson first = AnswerSignIns(ojson::array({{{"drop", "close"}, {"after", 2.2}}}));
+  first["links"] = {1};
+  first["times"] = 1;
+  server = TestServer::WithScenario({{"rules", ojson::array({first, AnswerSignIns()})}});
+  auto script = kGuestSignIn;
+  script.push_back("at 17 tap LogOut");
+  const Run run = RunClient("drop", 22, script);
+  ASSERT_EQ(run.status, 0) << run.log;
+
+  const auto opens = LinesOf("open");
+  ASSERT_GE(opens.size(), 3u) << "expected a reconnection and one after the sign-out";
+  const auto signIns = server->Requests("LGN");
+  ASSERT_EQ(signIns.size(), 2u);
+  EXPECT_EQ(signIns[0]["link"], 1);
+  EXPECT_EQ(signIns[1]["link"], 2);
+  const json& again = signIns[1]["payload"]["data"];
+  EXPECT_EQ(again["type"], "signup");
+  EXPECT_EQ(again["_id"], "u-1");
+  EXPECT_EQ(again["ult"], "guest");
+  EXPECT_EQ(again["username"], "asha");
+  const double reopenToSignIn = signIns[1]["t"].get<double>() - opens[1]["t"].get<double>();
+  EXPECT_GE(reopenToSignIn, 1900);
+  EXPECT_LE(reopenToSignIn, 2600);
+
+  EXPECT_EQ(run.scenes, (std::vector<std::string>{"Splace", "Login", "GameSelection", "GameSelection", "Login"}));
+  EXPECT_TRUE(Shot("drop", "Login"));
+  // Nothing was sent on the link opened after the sign-out but the heartbeat.
+  EXPECT_EQ(server->Requests("SP").size(), 0u);
+  EXPECT_EQ(StoredKeys(), (std::set<std::string>{"SIGNOUT", "SSN", "ULT", "NewLogin"}));
+}
+
+}  // namespace

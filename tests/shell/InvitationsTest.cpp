@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "core/GS.h"
 #include "core/SceneNames.h"
 #include "core/SettingsKeys.h"
+#include "engine/platform/ResourcePath.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -246,6 +248,14 @@ TEST_F(InvitationsTest, AnInvitationShowsItsDetailsAndOpensThePopup) {
     EXPECT_EQ(popup->winIcon.get()->sprite, c.icon);
     EXPECT_EQ(popup->RequestId, "req-9");
     EXPECT_EQ(app.gs->gameinfo.tabelId, "t-55");
+  }
+}
+
+TEST(InvitationIcons, BothAmountIconsAreAssetsOfTheApp) {
+  for (const char* icon : {InviteNotification::kPracticeIcon, InviteNotification::kCoinsIcon}) {
+    auto file = eng::ResourcePath::Resolve(icon, ".png", TEZRO_RESOURCES);
+    ASSERT_TRUE(file.has_value()) << icon;
+    EXPECT_TRUE(std::filesystem::is_regular_file(*file)) << icon;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "shell/store/CoinStoreController.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "core/BasicStuff.h"
 #include "core/LogMask.h"
@@ -58,6 +59,7 @@ void CoinStoreController::AddCell(const EventEnvelope& plan) {
 }
 
 void CoinStoreController::ShowList() {
+  eng::LogInfo("coin store: " + std::to_string(CoinStoreCell.size()) + " packs listed");
   if (auto* content = ListParentTranscation.get()) content->rect().anchoredPosition.y = 0;
   if (auto* scroll = CoinStore_ScrollView.get()) scroll->SetEnabled(true);
 }

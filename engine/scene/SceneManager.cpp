@@ -19,6 +19,11 @@ std::shared_ptr<GameObject> SceneManager::makeRoot(const std::string& name) cons
 
 void SceneManager::Register(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
 
+void SceneManager::Unregister(const std::string& name) {
+  builders_.erase(name);
+  std::erase_if(aliases_, [&](const auto& entry) { return entry.first == name || entry.second == name; });
+}
+
 void SceneManager::Alias(const std::string& alias, const std::string& name) { aliases_[alias] = name; }
 
 bool SceneManager::Has(const std::string& name) const {

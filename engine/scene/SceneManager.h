@@ -20,6 +20,7 @@ class SceneManager {
 
   SceneManager();
   void Register(const std::string& name, Builder builder);
+  void Unregister(const std::string& name);
   // Another name that loads the same scene; the active name is the one that was loaded.
   void Alias(const std::string& alias, const std::string& name);
   bool Has(const std::string& name) const;

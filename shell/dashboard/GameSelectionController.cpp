@@ -70,6 +70,8 @@ void GameSelectionController::onSelectGameButtons(const std::string& btnName) {
     Send(&SocketEventManager::SEND_PD_DATA);
   } else if (btnName == "LogOut") {
     LogOut();
+  } else if (btnName == kCloseUnavailable) {
+    ClosePanelWithAnim(unavailable.get());
   }
 }
 
@@ -91,7 +93,14 @@ void GameSelectionController::ChooseGame(GS::GameSelection game, const char* lob
 
 eng::Routine GameSelectionController::loadScene(std::string sceneName) {
   co_await eng::WaitForSeconds(kSceneDelay);
-  eng::Engine::Get().scenes().LoadScene(sceneName);
+  auto& scenes = eng::Engine::Get().scenes();
+  if (scenes.Has(sceneName)) {
+    scenes.LoadScene(sceneName);
+    co_return;
+  }
+  eng::LogError("GameSelectionController: this build has no scene " + sceneName);
+  if (auto* overlay = LudoLoading::Inst) overlay->CloseLoadingScreen();
+  OpenPanelWithAnim(unavailable.get());
 }
 
 void GameSelectionController::LogOut() {

@@ -24,6 +24,9 @@ class GameSelectionController : public eng::Component {
   eng::Ref<eng::Button> ludo;
   eng::Ref<eng::Button> tambola;
   eng::Ref<eng::Button> teenpatti;
+  // Shown instead of a lobby this build does not have, so the overlay never stays up.
+  eng::Ref<eng::GameObject> unavailable;
+  static constexpr char kCloseUnavailable[] = "CloseUnavailable";
 
   void Awake() override;
   void Start() override;

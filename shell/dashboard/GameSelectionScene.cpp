@@ -116,4 +116,11 @@ void BuildGameSelection(eng::GameObject& root) {
   auto* popups = root.AddChild("Popups");
   popups->rect().Fill();
   BuildCoinStore(*popups);
+
+  auto* notice = MakePopup(*popups, "GameUnavailable", "Coming soon", {600, 380}, GameSelectionController::kCloseUnavailable);
+  auto* text = MakeLabel(*notice->Find("Content"), "Message", "This game is not in this version of Tezro Games yet.",
+                         Theme::BodySize, Theme::Text);
+  text->rect().Fill();
+  bind(notice->Find("TitleBar/" + std::string(GameSelectionController::kCloseUnavailable)));
+  controller->unavailable = notice;
 }

@@ -111,6 +111,25 @@ TEST_F(GameSelectionTest, ChoosingAGameLeavesTheReportedTableThenLoadsTheLobby) 
   }
 }
 
+TEST_F(GameSelectionTest, AGameThisBuildLacksShowsANoticeInsteadOfAStuckOverlay) {
+  app.engine.scenes().Unregister(SceneNames::TambolaDashBoard);
+  open(true, true, true);
+  auto* notice = app.engine.scenes().Find("GameUnavailable");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->rect().hidden());
+
+  ASSERT_TRUE(app.Tap("tambola"));
+  app.Advance(GameSelectionController::kSceneDelay + 0.6);  // the wait, then the popup's opening
+  EXPECT_EQ(app.Scene(), SceneNames::GameSelection);
+  EXPECT_FALSE(overlayShowing());
+  EXPECT_EQ(notice->rect().scale.x, 1);
+
+  ASSERT_TRUE(app.Tap(GameSelectionController::kCloseUnavailable));
+  app.Advance(0.2);
+  EXPECT_TRUE(notice->rect().hidden());
+  EXPECT_TRUE(app.Tap("Ludo"));  // the dashboard still answers
+}
+
 TEST_F(GameSelectionTest, EveryChoiceWhileATableIsReportedSendsTheLeaveAgain) {
   open(true, true, true);
   app.receiver->isLTSend = true;

@@ -89,10 +89,10 @@ TEST_F(GoogleLoginListenerTest, ALaunchLinkIsOnlyLogged) {
 
 TEST_F(GoogleLoginListenerTest, ASecondListenerRemovesItselfAndTheFirstKeepsItsAccount) {
   Answer("Login_success", kGood);
-  auto* copyObject = app.app->AddChild(GoogleLoginListener::kObjectName);
-  copyObject->AddComponent<GoogleLoginListener>();
+  eng::Ref<eng::GameObject> copy = app.app->AddChild(GoogleLoginListener::kObjectName);
+  copy.get()->AddComponent<GoogleLoginListener>();
   app.Frame();
-  EXPECT_TRUE(copyObject->destroyed());
+  EXPECT_FALSE(copy) << "the copy is still there";
   EXPECT_EQ(GoogleLoginListener::Inst, listener);
   EXPECT_EQ(listener->googleAccessToken, "tok-first");
   // Answers still reach the first one by name.

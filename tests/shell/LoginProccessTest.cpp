@@ -356,12 +356,11 @@ TEST_F(LoginProccessTest, ReopenOnTheSignInScreenWithAnIdentitySignsOutAndReload
 
 TEST_F(LoginProccessTest, ASecondCopyRemovesItselfAndTheFirstStaysInCharge) {
   auto* first = Start("FB");
-  auto* copyObject = app.app->AddChild("LoginProccess");
-  auto* copy = copyObject->AddComponent<LoginProccess>();
+  eng::Ref<eng::GameObject> copy = app.app->AddChild("LoginProccess");
+  copy.get()->AddComponent<LoginProccess>();
   app.Frame();
   EXPECT_EQ(LoginProccess::Inst, first);
-  EXPECT_TRUE(copyObject->destroyed());
-  EXPECT_FALSE(copy->checking());
+  EXPECT_FALSE(copy) << "the copy is still there";
   // Only the first reacts to a re-open: one Facebook sign-up.
   app.Load(SceneNames::GameSelection);
   app.link.ClearSent();

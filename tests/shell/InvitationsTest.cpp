@@ -282,24 +282,26 @@ TEST_F(InvitationsTest, TheCountdownShowsEachSecondAndDeclinesAtItsEnd) {
 TEST_F(InvitationsTest, EachInvitationIsAnsweredOnce) {
   struct Case {
     const char* what;
-    void (InviteNotification::*first)();
-    void (InviteNotification::*second)();
+    bool acceptFirst;
     const char* sent;
   };
   const Case cases[] = {
-      {"accept", &InviteNotification::OnClickAcceptButton, &InviteNotification::OnClickDeclineButton,
-       R"({"en":"JFPT","data":{"uid":"u-17","code":"u-17","token":"t-55"}})"},
-      {"decline", &InviteNotification::OnClickDeclineButton, &InviteNotification::OnClickAcceptButton,
-       R"({"en":"RFPT","data":{"request_id":"req-9"}})"},
+      {"accept", true, R"({"en":"JFPT","data":{"uid":"u-17","code":"u-17","token":"t-55"}})"},
+      {"decline", false, R"({"en":"RFPT","data":{"request_id":"req-9"}})"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     app.link.ClearSent();
     popup->OnReceive_IFPT_Data(Invitation(2));
     app.Advance(0.5);
-    (popup->*c.first)();
-    (popup->*c.second)();  // a second press while the box closes
-    app.Advance(3);        // and the countdown, which has stopped
+    // Then the other button, pressed while the box closes.
+    for (bool accept : {c.acceptFirst, !c.acceptFirst}) {
+      if (accept)
+        popup->OnClickAcceptButton();
+      else
+        popup->OnClickDeclineButton();
+    }
+    app.Advance(3);  // and the countdown, which has stopped
     EXPECT_EQ(app.Requests(), Requests{c.sent});
     EXPECT_TRUE(box()->rect().hidden());
     EXPECT_FALSE(backdropOn());

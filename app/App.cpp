@@ -57,7 +57,8 @@ int App::Run() {
   RegisterScenes(engine.scenes(), deployment);
   if (script) {
     double start = eng::Time::realtime();
-    engine.beforeUpdate.Subscribe([&] { script->Play(engine, eng::Time::realtime() - start); });
+    // `start` by value: this block ends long before the frames that play the script.
+    engine.beforeUpdate.Subscribe([&, start] { script->Play(engine, eng::Time::realtime() - start); });
   }
   engine.scenes().LoadScene("Splace");
   engine.Run(options_.frames, options_.seconds);

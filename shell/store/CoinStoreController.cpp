@@ -36,7 +36,6 @@ void CoinStoreController::OnReceive_PD_Event(const EventEnvelope& data) {
 
 void CoinStoreController::BuildList(const EventEnvelope& data) {
   eng::LogInfo("PD : " + LogMask::Text(data));
-  rows_.Stop();
   DE_cells();
   const EventEnvelope& plans = BasicStuff::At(data, "plan_details");
   if (!plans.is_array()) throw BadValue("\"plan_details\" is not a list");
@@ -65,6 +64,7 @@ void CoinStoreController::ShowList() {
 }
 
 void CoinStoreController::DE_cells() {
+  rows_.Stop();
   for (auto& cell : CoinStoreCell)
     if (auto* live = cell.get()) live->gameObject().Destroy();
   CoinStoreCell.clear();
@@ -72,7 +72,6 @@ void CoinStoreController::DE_cells() {
 }
 
 void CoinStoreController::onCloseBtn() {
-  rows_.Stop();
   gameObject().rect().SetScale(0);
   PanelAnimations::ClosePanelWithAnim(box());
   DE_cells();

@@ -39,6 +39,7 @@ class CoinStoreController : public eng::Component {
 
   void OnReceive_PD_Event(const EventEnvelope& data);
   void onCloseBtn();
+  // Removes the cells, ending a build in progress.
   void DE_cells();
 
   // Whether a list is still being filled.

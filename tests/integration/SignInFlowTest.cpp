@@ -208,6 +208,30 @@ TEST_F(SignInFlowTest, OptionalUpdateConnectsOnlyAfterLater) {
   EXPECT_EQ(run.scenes, (std::vector<std::string>{"Splace", "Login"}));
 }
 
+TEST_F(SignInFlowTest, GoogleSignInWithTheAccountGivenByOption) {
+  ojson google = {{"on", "SP"}, {"then", ojson::array({{{"res", "SP"}, {"after", 0.2}, {"data", SignInAnswer()}}})}};
+  google["then"][0]["data"]["ult"] = "google";
+  google["then"][0]["data"]["gid"] = "$req.gid";
+  server = TestServer::WithScenario({{"rules", ojson::array({google})}});
+  std::ofstream(dir.file("account.json"))
+      << R"({"name":"Asha Rao","ue":"asha@gmail.example","gid":"g-42","image":"https://pics.example/a.png","oft":"tok-9"})";
+  const Run run = RunClient("google", 8, {"at 6 tap GOOGLE"}, {"--google-account", dir.file("account.json")});
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_EQ(run.scenes, (std::vector<std::string>{"Splace", "Login", "GameSelection"}));
+  const auto signUps = server->Requests("SP");
+  ASSERT_EQ(signUps.size(), 1u);
+  const json& data = signUps[0]["payload"]["data"];
+  EXPECT_EQ(data["SerialNumber"], "tok-9");
+  EXPECT_EQ(data["gid"], "g-42");
+  EXPECT_EQ(data["ult"], "google");
+  EXPECT_EQ(run.log.find("tok-9"), std::string::npos) << "the access token reached the log";
+  EXPECT_EQ(server->Requests("LGN").size(), 0u);
+
+  // An account file that is not one stops the client at start.
+  std::ofstream(dir.file("broken.json")) << R"({"name":"Asha"})";
+  EXPECT_EQ(RunClient("broken", 2, {}, {"--google-account", dir.file("broken.json")}).status, 2);
+}
+
 TEST_F(SignInFlowTest, ADropOnTheDashboardSignsInAgainTwoSecondsAfterTheReopenAndSignOutReturnsToLogin) {
   // The first link is dropped two seconds after the sign-in answer.
   ojson first = AnswerSignIns(ojson::array({{{"drop", "close"}, {"after", 2.2}}}));

@@ -1,10 +1,10 @@
 #include "app/App.h"
 
 #include <cstdio>
+#include <filesystem>
 
-#include "app/InputScript.h"
 #include "app/Scenes.h"
-#include "core/DeploymentConfig.h"
+#include "core/SceneNames.h"
 #include "engine/Engine.h"
 #include "engine/net/TlsConfig.h"
 #include "engine/platform/DataDir.h"
@@ -14,54 +14,73 @@
 #include "engine/platform/SignInPlugin.h"
 #include "engine/time/Time.h"
 
+namespace {
+
+bool fail(const std::string& error) {
+  std::fprintf(stderr, "tezro: %s\n", error.c_str());
+  return false;
+}
+
+}  // namespace
+
 int App::Run() {
-  std::optional<InputScript> script;
-  if (!options_.inputFile.empty()) {
-    std::string error;
-    script = InputScript::Load(options_.inputFile, error);
-    if (!script) {
-      std::fprintf(stderr, "tezro: %s\n", error.c_str());
-      return 2;
-    }
-  }
-  DeploymentConfig deployment;
-  try {
-    deployment = DeploymentConfig::Load(options_.configFile.empty() ? DeploymentConfig::DefaultPath()
-                                                                    : options_.configFile);
-    DeploymentOverrides overrides;
-    if (!options_.connection.empty()) overrides.connection = options_.connection;
-    if (!options_.baseUrl.empty()) overrides.baseUrl = options_.baseUrl;
-    if (!options_.socketUrl.empty()) overrides.socketUrl = options_.socketUrl;
-    deployment.Apply(overrides);
-  } catch (const DeploymentConfig::Error& e) {
-    std::fprintf(stderr, "tezro: %s\n", e.what());
-    return 2;
-  }
-  if (!options_.googleAccount.empty()) {
-    std::string error;
-    if (!eng::SignInPlugin::LoadAccountFile(options_.googleAccount, error)) {
-      std::fprintf(stderr, "tezro: %s\n", error.c_str());
-      return 2;
-    }
-  }
-  if (!options_.logFile.empty()) eng::Log::SetFile(options_.logFile);
-  // Without a writable data directory the settings live in memory for this run.
-  if (eng::DataDir::Use(options_.dataDir)) eng::Settings::Open(eng::DataDir::path());
-  eng::Reachability::SetMode(eng::Reachability::ParseMode(options_.reachability).value_or(eng::ReachabilityMode::Auto));
-  eng::TlsConfig::SetCaFile(options_.caFile);
+  if (!loadScript() || !loadDeployment() || !loadGoogleAccount() || !prepareScreenshotDir()) return 2;
+  setUpPlatform();
 
   eng::EngineOptions engineOptions;
   engineOptions.headless = options_.headless;
   engineOptions.screenshotDir = options_.screenshotDir;
   eng::Engine engine(engineOptions);
-  RegisterScenes(engine.scenes(), deployment);
-  if (script) {
+  RegisterScenes(engine.scenes(), deployment_);
+  if (script_) {
     double start = eng::Time::realtime();
-    // `start` by value: this block ends long before the frames that play the script.
-    engine.beforeUpdate.Subscribe([&, start] { script->Play(engine, eng::Time::realtime() - start); });
+    engine.beforeUpdate.Subscribe([this, &engine, start] { script_->Play(engine, eng::Time::realtime() - start); });
   }
-  engine.scenes().LoadScene("Splace");
+  engine.scenes().LoadScene(SceneNames::Splace);
   engine.Run(options_.frames, options_.seconds);
   if (!options_.screenshot.empty() && !engine.Screenshot(options_.screenshot)) return 1;
   return 0;
+}
+
+bool App::loadScript() {
+  if (options_.inputFile.empty()) return true;
+  std::string error;
+  script_ = InputScript::Load(options_.inputFile, error);
+  return script_ || fail(error);
+}
+
+bool App::loadDeployment() {
+  try {
+    deployment_ = DeploymentConfig::Load(options_.configFile.empty() ? DeploymentConfig::DefaultPath()
+                                                                     : options_.configFile);
+    DeploymentOverrides overrides;
+    if (!options_.connection.empty()) overrides.connection = options_.connection;
+    if (!options_.baseUrl.empty()) overrides.baseUrl = options_.baseUrl;
+    if (!options_.socketUrl.empty()) overrides.socketUrl = options_.socketUrl;
+    deployment_.Apply(overrides);
+    return true;
+  } catch (const DeploymentConfig::Error& e) {
+    return fail(e.what());
+  }
+}
+
+bool App::loadGoogleAccount() {
+  if (options_.googleAccount.empty()) return true;
+  std::string error;
+  return eng::SignInPlugin::LoadAccountFile(options_.googleAccount, error) || fail(error);
+}
+
+bool App::prepareScreenshotDir() {
+  if (options_.screenshotDir.empty()) return true;
+  std::error_code ec;
+  std::filesystem::create_directories(options_.screenshotDir, ec);
+  return !ec || fail("cannot make " + options_.screenshotDir + ": " + ec.message());
+}
+
+void App::setUpPlatform() {
+  if (!options_.logFile.empty()) eng::Log::SetFile(options_.logFile);
+  // Without a writable data directory the settings live in memory for this run.
+  if (eng::DataDir::Use(options_.dataDir)) eng::Settings::Open(eng::DataDir::path());
+  eng::Reachability::SetMode(eng::Reachability::ParseMode(options_.reachability).value_or(eng::ReachabilityMode::Auto));
+  eng::TlsConfig::SetCaFile(options_.caFile);
 }

@@ -1,13 +1,27 @@
 #pragma once
+#include <optional>
+
+#include "app/InputScript.h"
 #include "app/Options.h"
+#include "core/DeploymentConfig.h"
 
 // Starts the engine with the options, registers the scenes, opens the first scene and runs
-// the frame loop. Returns the process exit code.
+// the frame loop. Returns the process exit code: 2 for anything the options name that cannot
+// be used.
 class App {
  public:
   explicit App(Options options) : options_(std::move(options)) {}
   int Run();
 
  private:
+  // Each reads what the options name; false after a one-line error.
+  bool loadScript();
+  bool loadDeployment();
+  bool loadGoogleAccount();
+  bool prepareScreenshotDir();
+  void setUpPlatform();
+
   Options options_;
+  std::optional<InputScript> script_;
+  DeploymentConfig deployment_;
 };

@@ -92,16 +92,23 @@ eng::Routine Config_Server::CheckHTTPCall() {
     fetch(url, options, [result](const eng::HttpResult& r) { *result = r; });
     // Polled each frame; awaiters own nothing (see WaitSpec).
     while (!result->has_value()) co_await eng::NextFrame();
-    if ((*result)->ok) {
-      HandleAnswer((*result)->body);
-      co_return;
+    if (!(*result)->ok) {
+      eng::LogWarning("Error >>>>>>>>> " + (*result)->error);
+    } else {
+      // An answer the client cannot use counts as a failed attempt: giving up would leave the
+      // splash screen waiting for good.
+      try {
+        HandleAnswer((*result)->body);
+        co_return;
+      } catch (const std::exception& e) {
+        eng::LogError(std::string("chooser answer unusable, asking again: ") + e.what());
+      }
     }
-    eng::LogWarning("Error >>>>>>>>> " + (*result)->error);
     co_await eng::WaitForSecondsRealtime(kRetryPause);
   }
 }
 
-// A missing or bad value throws: the routine ends logged and the splash screen waits.
+// A missing or bad value throws before anything is kept.
 void Config_Server::HandleAnswer(const std::string& body) {
   const nlohmann::json answer = nlohmann::json::parse(body);
   eng::LogInfo("Config..>>>>>>>>" + LogMask::Text(answer));

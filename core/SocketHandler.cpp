@@ -139,8 +139,10 @@ void SocketHandler::SendData(const EventEnvelope& obj) {
 
 void SocketHandler::TestOpen() {
   eng::LogInfo("socket open");
-  socketopen = true;
+  // The state first: the main thread raises the reopen event on the flag and expects the link
+  // to count as connected by then.
   socketState = SocketState::Open;
+  socketopen = true;
 }
 
 void SocketHandler::TestError(const SocketIO::SocketIOEvent& e) {

@@ -277,7 +277,7 @@ void SocketIOComponent::emitWithAck(const std::string& ev, const std::optional<J
 // without a send queue; the caller is not told.
 void SocketIOComponent::send(const Packet& packet) {
   if (!ws_) {
-    eng::LogError("Socket.IO send before the WebSocket is set up: " + packet.ToString());
+    eng::LogError("Socket.IO send before the WebSocket is set up, dropped");
     return;
   }
   try {

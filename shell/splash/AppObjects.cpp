@@ -13,6 +13,7 @@
 #include "shell/loading/LoadingOverlay.h"
 #include "shell/login/GoogleLoginListener.h"
 #include "shell/login/LoginProccess.h"
+#include "shell/share/ShareController.h"
 #include "shell/sound/SoundObjects.h"
 #include "shell/splash/Dont_Destroy_onload.h"
 
@@ -28,6 +29,8 @@ eng::GameObject* AddAppObjects(eng::GameObject& parent, const DeploymentConfig& 
   app->AddComponent<SocketEventManager>();
   app->AddComponent<NetworkCheck>();
   app->AddComponent<LudoReconnection>();
+  // Every lobby's share texts go through the one sharing service.
+  app->AddComponent<ShareController>();
   // On objects of their own: a later copy removes its object, not the whole app object.
   app->AddChild("LoginProccess")->AddComponent<LoginProccess>();
   app->AddChild(GoogleLoginListener::kObjectName)->AddComponent<GoogleLoginListener>();

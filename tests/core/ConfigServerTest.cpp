@@ -166,7 +166,7 @@ TEST_F(ConfigServerTest, RetriesArePacedNotBackToBack) {
   EXPECT_EQ(http.urls().size(), 1u);
 }
 
-TEST_F(ConfigServerTest, AnswerWithoutRegisterLinkOrWithBadPortStopsAtTheSplash) {
+TEST_F(ConfigServerTest, AnUnusableAnswerBuildsNothingAndIsAskedForAgainAfterThePause) {
   const char* answers[] = {
       R"({"host":"game.example.org","port":3012,"config":{}})",
       R"({"host":"game.example.org","port":"99999","config":{"REGISTER_LINK":"https://reg.example.org/"}})",
@@ -180,12 +180,15 @@ TEST_F(ConfigServerTest, AnswerWithoutRegisterLinkOrWithBadPortStopsAtTheSplash)
     Frame();
     ASSERT_EQ(http.urls().size(), before + 1);
     http.AnswerBody(body);
-    Advance(3);
-    EXPECT_EQ(http.urls().size(), before + 1) << "asked again";
+    Advance(Config_Server::kRetryPause - 2 * kFrame);
+    EXPECT_EQ(http.urls().size(), before + 1) << "asked again at once";
+    Advance(4 * kFrame);
+    EXPECT_EQ(http.urls().size(), before + 2) << "the splash would wait for good";
     EXPECT_TRUE(handedOver.empty());
     EXPECT_EQ(config->ServerUrl, kLocalSocket) << "socket URL built from a bad answer";
     EXPECT_EQ(link.url(), "");
     eng::Destroy(engine.scenes().persistentRoot()->Find("App"));
+    while (http.pending()) http.Fail();  // the next case's answer must reach its own request
     Frame();
   }
 }

@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "shell/login/GoogleLoginListener.h"
 #include "shell/login/LoginProccess.h"
+#include "shell/share/ShareController.h"
 #include "shell/splash/Dont_Destroy_onload.h"
 #include "shell/splash/LoadingBar.h"
 #include "shell/splash/SplaceScene.h"
@@ -206,6 +207,7 @@ TEST(SplashScreen, TheFirstKeeperCarriesTheAppObjectsAcrossLoadsAndALaterOneDoes
   EXPECT_NE(GS::Inst, nullptr);
   EXPECT_NE(LoginProccess::Inst, nullptr);
   EXPECT_NE(GoogleLoginListener::Inst, nullptr);
+  EXPECT_NE(ShareController::Inst, nullptr);
 }
 
 TEST(SplashScreen, LoadingBarRunsToFullInTwoSecondsAndStops) {

@@ -15,12 +15,12 @@ namespace eng {
 namespace {
 
 double wavLength(const std::string& file) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Uint8* buffer = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes)) return RecordingBackend::kUnknownLength;
+  if (!SDL_LoadWAV(file.c_str(), &format, &buffer, &bytes)) return RecordingBackend::kUnknownLength;
   SDL_FreeWAV(buffer);
-  double perSecond = double(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+  double perSecond = double(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
   return perSecond > 0 ? bytes / perSecond : RecordingBackend::kUnknownLength;
 }
 

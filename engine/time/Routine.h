@@ -60,9 +60,9 @@ class Routine {
 
 namespace detail {
 struct WaitAwaiter {
-  WaitSpec spec;
+  WaitSpec wait;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) { h.promise().wait = spec; }
+  void await_suspend(Routine::Handle h) { h.promise().wait = wait; }
   void await_resume() const noexcept {}
 };
 }  // namespace detail

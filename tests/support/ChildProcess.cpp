@@ -40,25 +40,25 @@ void ignoreSigpipe() {
 
 }  // namespace
 
-ChildProcess::ChildProcess(const Spec& spec) {
-  if (spec.argv.empty()) throw std::invalid_argument("ChildProcess: no program");
+ChildProcess::ChildProcess(const Launch& launch) {
+  if (launch.argv.empty()) throw std::invalid_argument("ChildProcess: no program");
   ignoreSigpipe();
   Pipe in;
   Pipe out;
-  if (spec.pipeStdin) in = makePipe();
-  if (spec.pipeStdout) out = makePipe();
+  if (launch.pipeStdin) in = makePipe();
+  if (launch.pipeStdout) out = makePipe();
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  if (spec.pipeStdin) posix_spawn_file_actions_adddup2(&actions, in.read, STDIN_FILENO);
-  if (spec.pipeStdout) posix_spawn_file_actions_adddup2(&actions, out.write, STDOUT_FILENO);
-  if (!spec.stderrFile.empty()) {
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, spec.stderrFile.c_str(),
+  if (launch.pipeStdin) posix_spawn_file_actions_adddup2(&actions, in.read, STDIN_FILENO);
+  if (launch.pipeStdout) posix_spawn_file_actions_adddup2(&actions, out.write, STDOUT_FILENO);
+  if (!launch.stderrFile.empty()) {
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, launch.stderrFile.c_str(),
                                      O_WRONLY | O_CREAT | O_APPEND, 0600);
   }
 
   std::vector<char*> argv;
-  for (const auto& a : spec.argv) argv.push_back(const_cast<char*>(a.c_str()));
+  for (const auto& a : launch.argv) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   const int rc = posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
@@ -71,7 +71,7 @@ ChildProcess::ChildProcess(const Spec& spec) {
     pid_ = -1;
     closeFd(stdin_);
     closeFd(stdout_);
-    throw std::runtime_error("cannot start " + spec.argv[0] + ": " + std::strerror(rc));
+    throw std::runtime_error("cannot start " + launch.argv[0] + ": " + std::strerror(rc));
   }
 }
 

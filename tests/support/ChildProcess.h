@@ -12,7 +12,7 @@
 // child reading stdin sees its end when we close it or die. Stopped and reaped when destroyed.
 class ChildProcess {
  public:
-  struct Spec {
+  struct Launch {
     std::vector<std::string> argv;  // argv[0] is looked up on PATH
     std::string stderrFile;         // empty: inherit ours
     bool pipeStdin = false;
@@ -20,7 +20,7 @@ class ChildProcess {
   };
 
   // Throws std::runtime_error when the program cannot be started.
-  explicit ChildProcess(const Spec& spec);
+  explicit ChildProcess(const Launch& launch);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;

@@ -74,17 +74,17 @@ void TestServer::start() {
     listening_ = false;
     outputEnded_ = false;
   }
-  ChildProcess::Spec spec;
-  spec.argv = {"node",   (kServerDir / "server.js").string(),
+  ChildProcess::Launch launch;
+  launch.argv = {"node",   (kServerDir / "server.js").string(),
                "--cert", options_.certFile,
                "--key",  options_.keyFile,
                "--scenario", scenarioFile_.string(),
                "--port", std::to_string(port_),
                "--stdin-control"};
-  spec.stderrFile = dir_.file("server.err");
-  spec.pipeStdin = true;
-  spec.pipeStdout = true;
-  child_ = std::make_unique<ChildProcess>(spec);
+  launch.stderrFile = dir_.file("server.err");
+  launch.pipeStdin = true;
+  launch.pipeStdout = true;
+  child_ = std::make_unique<ChildProcess>(launch);
   reader_ = std::thread([this, fd = child_->stdoutFd()] { readOutput(fd); });
 
   std::unique_lock lock(mutex_);

@@ -117,10 +117,13 @@ void BuildGameSelection(eng::GameObject& root) {
   popups->rect().Fill();
   BuildCoinStore(*popups);
 
-  auto* notice = MakePopup(*popups, "GameUnavailable", "Coming soon", {600, 380}, GameSelectionController::kCloseUnavailable);
-  auto* text = MakeLabel(*notice->Find("Content"), "Message", "This game is not in this version of Tezro Games yet.",
+  auto* notice = MakeBackdrop(*popups, "GameUnavailable");
+  notice->rect().SetScale(0);
+  auto* box = MakePopup(*notice, "Box", "Coming soon", {600, 380}, GameSelectionController::kCloseUnavailable);
+  box->rect().SetScale(1);
+  auto* text = MakeLabel(*box->Find("Content"), "Message", "This game is not in this version of Tezro Games yet.",
                          Theme::BodySize, Theme::Text);
   text->rect().Fill();
-  bind(notice->Find("TitleBar/" + std::string(GameSelectionController::kCloseUnavailable)));
+  bind(box->Find("TitleBar/" + std::string(GameSelectionController::kCloseUnavailable)));
   controller->unavailable = notice;
 }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <thread>
 
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ScratchDir.h"
@@ -12,12 +11,7 @@ namespace {
 
 int runClient(std::vector<std::string> args, const std::string& errFile) {
   args.insert(args.begin(), TEZRO_CLIENT_BIN);
-  ChildProcess client({args, errFile});
-  for (int i = 0; i < 600; ++i) {
-    if (auto status = client.Poll()) return *status;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return client.Stop();
+  return ChildProcess({args, errFile}).Wait(std::chrono::seconds(30));
 }
 
 TEST(ClientBinary, HeadlessFramesEndCleanlyWithAScreenshotThatIsNotBlank) {

@@ -4,19 +4,15 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/ChildProcess.h"
+#include "tests/support/ClientRun.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/TestServer.h"
 
@@ -24,7 +20,6 @@ namespace {
 
 using json = nlohmann::json;
 using ojson = nlohmann::ordered_json;
-using namespace std::chrono_literals;
 
 // The sign-in answer the scenarios give, opening only Ludo.
 ojson SignInAnswer() {
@@ -53,57 +48,11 @@ class SignInFlowTest : public ::testing::Test {
  protected:
   void SetUp() override { SKIP_WITHOUT_TEST_SERVER(); }
 
-  struct Run {
-    int status = -1;
-    std::string log;
-    std::vector<std::string> scenes;  // in load order
-  };
-
-  // Runs the client for `seconds` with the input script `lines`.
-  Run RunClient(const std::string& name, double seconds, const std::vector<std::string>& lines,
-                const std::vector<std::string>& extra = {}) {
-    std::ofstream(dir.file(name + ".input")) << [&] {
-      std::string text;
-      for (const auto& l : lines) text += l + "\n";
-      return text;
-    }();
-    std::filesystem::remove_all(shots(name));
-    std::filesystem::create_directories(shots(name));
-    std::vector<std::string> args = {TEZRO_CLIENT_BIN, "--headless", "--seconds", std::to_string(seconds),
-                                     "--connection", "Dev", "--base-url", server->baseUrl(), "--ca-file",
-                                     server->caFile(), "--data-dir", dir.file("data"), "--reachability", "online",
-                                     "--screenshot-dir", shots(name), "--log", dir.file(name + ".log"), "--input",
-                                     dir.file(name + ".input")};
-    args.insert(args.end(), extra.begin(), extra.end());
-    Run run;
-    {
-      ChildProcess client({args, dir.file(name + ".err")});
-      const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds + 20);
-      while (std::chrono::steady_clock::now() < limit) {
-        if (auto status = client.Poll()) {
-          run.status = *status;
-          break;
-        }
-        std::this_thread::sleep_for(50ms);
-      }
-      if (run.status < 0) run.status = client.Stop();
-    }
-    std::stringstream text;
-    text << std::ifstream(dir.file(name + ".log")).rdbuf();
-    run.log = text.str();
-    std::istringstream in(run.log);
-    const std::string marker = "scene loaded: ";
-    for (std::string line; std::getline(in, line);)
-      if (auto at = line.find(marker); at != std::string::npos) run.scenes.push_back(line.substr(at + marker.size()));
-    return run;
+  ClientRun RunClient(const std::string& name, double seconds, const std::vector<std::string>& lines,
+                      const std::vector<std::string>& extra = {}) {
+    return ClientRun::Start(*server, dir.file("data"), dir.path(), "SignInFlow", name, seconds, lines, extra);
   }
-  static std::string shots(const std::string& name) {
-    const char* root = std::getenv("TEZRO_TEST_ARTIFACTS");
-    const std::filesystem::path base =
-        root && *root ? std::filesystem::path(root)
-                      : std::filesystem::path(TEZRO_CLIENT_BIN).parent_path().parent_path() / "test-artifacts";
-    return (base / "SignInFlow" / name).string();
-  }
+  static std::string shots(const std::string& name) { return ClientRun::ArtifactDir("SignInFlow", name); }
   bool Shot(const std::string& name, const std::string& scene) const {
     return std::filesystem::file_size(shots(name) + "/" + scene + ".png") > 0;
   }
@@ -143,7 +92,7 @@ TEST_F(SignInFlowTest, FirstRunSignsInAsGuestAndTheNextRunSignsInByItself) {
   auto script = kGuestSignIn;
   // Only Ludo is open: the two closed games ignore the tap, Ludo heads for its lobby.
   for (const char* line : {"at 9 tap tambola", "at 9.5 tap teenpatti", "at 10 tap Ludo"}) script.push_back(line);
-  const Run first = RunClient("first", 11.5, script);
+  const ClientRun first = RunClient("first", 11.5, script);
   ASSERT_EQ(first.status, 0) << first.log;
   EXPECT_EQ(first.scenes, (std::vector<std::string>{"Splace", "Login", "GameSelection"}));
   for (const char* scene : {"Splace", "Login", "GameSelection"}) EXPECT_TRUE(Shot("first", scene)) << scene;
@@ -174,7 +123,7 @@ TEST_F(SignInFlowTest, FirstRunSignsInAsGuestAndTheNextRunSignsInByItself) {
   EXPECT_NE(first.log.find("LudoDashBoard", ludo), std::string::npos) << "Ludo did not head for its lobby";
 
   const std::size_t mark = server->Mark();
-  const Run second = RunClient("second", 6, {});
+  const ClientRun second = RunClient("second", 6, {});
   ASSERT_EQ(second.status, 0) << second.log;
   EXPECT_EQ(second.scenes, (std::vector<std::string>{"Splace", "GameSelection"}));
   const auto again = server->Requests("LGN", mark);
@@ -189,7 +138,7 @@ TEST_F(SignInFlowTest, FirstRunSignsInAsGuestAndTheNextRunSignsInByItself) {
 
 TEST_F(SignInFlowTest, ForcedUpdateShowsThePanelAndNeverConnects) {
   server = TestServer::WithScenario({{"chooser", Chooser(true, true)}, {"rules", ojson::array({AnswerSignIns()})}});
-  const Run run = RunClient("forced", 7, {}, {"--screenshot", shots("forced") + "/last.png"});
+  const ClientRun run = RunClient("forced", 7, {}, {"--screenshot", shots("forced") + "/last.png"});
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(run.scenes, std::vector<std::string>{"Splace"});
   EXPECT_EQ(LinesOf("http").front()["path"], "/chooseServer");
@@ -199,7 +148,7 @@ TEST_F(SignInFlowTest, ForcedUpdateShowsThePanelAndNeverConnects) {
 
 TEST_F(SignInFlowTest, OptionalUpdateConnectsOnlyAfterLater) {
   server = TestServer::WithScenario({{"chooser", Chooser(true, false)}, {"rules", ojson::array({AnswerSignIns()})}});
-  const Run run = RunClient("optional", 9, {"at 4 tap Later"}, {"--screenshot", shots("optional") + "/last.png"});
+  const ClientRun run = RunClient("optional", 9, {"at 4 tap Later"}, {"--screenshot", shots("optional") + "/last.png"});
   ASSERT_EQ(run.status, 0) << run.log;
   const auto opens = LinesOf("open");
   ASSERT_EQ(opens.size(), 1u);
@@ -215,7 +164,7 @@ TEST_F(SignInFlowTest, GoogleSignInWithTheAccountGivenByOption) {
   server = TestServer::WithScenario({{"rules", ojson::array({google})}});
   std::ofstream(dir.file("account.json"))
       << R"({"name":"Asha Rao","ue":"asha@gmail.example","gid":"g-42","image":"https://pics.example/a.png","oft":"tok-9"})";
-  const Run run = RunClient("google", 8, {"at 6 tap GOOGLE"}, {"--google-account", dir.file("account.json")});
+  const ClientRun run = RunClient("google", 8, {"at 6 tap GOOGLE"}, {"--google-account", dir.file("account.json")});
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(run.scenes, (std::vector<std::string>{"Splace", "Login", "GameSelection"}));
   const auto signUps = server->Requests("SP");
@@ -240,7 +189,7 @@ TEST_F(SignInFlowTest, ADropOnTheDashboardSignsInAgainTwoSecondsAfterTheReopenAn
   server = TestServer::WithScenario({{"rules", ojson::array({first, AnswerSignIns()})}});
   auto script = kGuestSignIn;
   script.push_back("at 17 tap LogOut");
-  const Run run = RunClient("drop", 22, script);
+  const ClientRun run = RunClient("drop", 22, script);
   ASSERT_EQ(run.status, 0) << run.log;
 
   const auto opens = LinesOf("open");

@@ -3,6 +3,8 @@
 #   make-certs.sh DIR [NAME ...]
 # NAME is a subjectAltName entry such as IP:127.0.0.1 or DNS:localhost (default: both).
 # Writes DIR/ca.pem, DIR/server.pem and DIR/server.key (keys readable by the owner only).
+# A CA already in DIR (ca.pem and ca.key) signs the certificate instead of a fresh one, so
+# certificates for other names can share one trusted CA. CA_NAME names a fresh CA.
 set -euo pipefail
 if [ $# -lt 1 ]; then
   echo "usage: $0 DIR [NAME ...]" >&2
@@ -19,9 +21,11 @@ mkdir -p "$dir"
 cd "$dir"
 curve=(-newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes)
 
-openssl req -x509 "${curve[@]}" -days 3 -sha256 -subj "/CN=Tezro Test CA" \
-  -keyout ca.key -out ca.pem \
-  -addext "basicConstraints=critical,CA:TRUE" -addext "keyUsage=critical,keyCertSign,cRLSign" 2>/dev/null
+if [ ! -s ca.pem ] || [ ! -s ca.key ]; then
+  openssl req -x509 "${curve[@]}" -days 3 -sha256 -subj "/CN=${CA_NAME:-Tezro Test CA}" \
+    -keyout ca.key -out ca.pem \
+    -addext "basicConstraints=critical,CA:TRUE" -addext "keyUsage=critical,keyCertSign,cRLSign" 2>/dev/null
+fi
 openssl req "${curve[@]}" -subj "/CN=$cn" -keyout server.key -out server.csr 2>/dev/null
 printf 'subjectAltName=%s\nbasicConstraints=critical,CA:FALSE\nkeyUsage=critical,digitalSignature\nextendedKeyUsage=serverAuth\n' \
   "$san" > server.ext

@@ -104,18 +104,27 @@ std::optional<int> ChildProcess::reap(bool block) {
   return status_;
 }
 
+std::optional<int> ChildProcess::reapBy(std::chrono::steady_clock::time_point deadline) {
+  for (;;) {
+    if (auto done = reap(false)) return done;
+    if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
 std::optional<int> ChildProcess::Poll() { return reap(false); }
+
+int ChildProcess::Wait(std::chrono::milliseconds limit) {
+  if (auto done = reapBy(std::chrono::steady_clock::now() + limit)) return *done;
+  return Stop();
+}
 
 int ChildProcess::Stop(std::chrono::milliseconds grace) {
   CloseStdin();
   if (pid_ < 0) return -1;
   if (auto done = reap(false)) return *done;
   kill(pid_, SIGTERM);
-  const auto deadline = std::chrono::steady_clock::now() + grace;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (auto done = reap(false)) return *done;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  if (auto done = reapBy(std::chrono::steady_clock::now() + grace)) return *done;
   kill(pid_, SIGKILL);
   return *reap(true);
 }

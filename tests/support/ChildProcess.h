@@ -35,11 +35,14 @@ class ChildProcess {
 
   // The exit status (a signal number is reported as 128 + signal) once it has ended.
   std::optional<int> Poll();
+  // Waits up to `limit` for it to end and stops it when it has not; returns the exit status.
+  int Wait(std::chrono::milliseconds limit);
   // SIGTERM, then SIGKILL if it is still there after `grace`; returns the exit status.
   int Stop(std::chrono::milliseconds grace = std::chrono::seconds(3));
 
  private:
   std::optional<int> reap(bool block);
+  std::optional<int> reapBy(std::chrono::steady_clock::time_point deadline);
 
   pid_t pid_ = -1;
   int stdin_ = -1;

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TestServer.h"
@@ -37,18 +36,8 @@ ClientRun ClientRun::Start(const TestServer& server, const std::string& dataDir,
   args.insert(args.end(), extraArgs.begin(), extraArgs.end());
 
   ClientRun run;
-  {
-    ChildProcess client({args, workDir + "/" + name + ".err"});
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds + 20);
-    while (std::chrono::steady_clock::now() < limit) {
-      if (auto status = client.Poll()) {
-        run.status = *status;
-        break;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    if (run.status < 0) run.status = client.Stop();
-  }
+  const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(seconds + 20));
+  run.status = ChildProcess({args, workDir + "/" + name + ".err"}).Wait(limit);
   std::stringstream text;
   text << std::ifstream(logFile).rdbuf();
   run.log = text.str();

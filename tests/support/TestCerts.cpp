@@ -1,75 +1,58 @@
 #include "tests/support/TestCerts.h"
 
-#include <cstdlib>
+#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tests/support/ChildProcess.h"
+#include "tests/support/ScratchDir.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
-std::string makeTempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tezro-certs-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temp dir for test certificates");
-  return pattern;
+const fs::path kMakeCerts = fs::path(TEZRO_TEST_SERVER_DIR) / "make-certs.sh";
+
+// make-certs.sh for `dir`, with `env` settings before it; its errors go to our stderr.
+void makeCerts(const fs::path& dir, const std::vector<std::string>& env, const std::vector<std::string>& names) {
+  fs::create_directories(dir);
+  std::vector<std::string> argv = {"env"};
+  argv.insert(argv.end(), env.begin(), env.end());
+  argv.push_back(kMakeCerts.string());
+  argv.push_back(dir.string());
+  argv.insert(argv.end(), names.begin(), names.end());
+  if (const int status = ChildProcess({argv, ""}).Wait(std::chrono::seconds(30)); status != 0)
+    throw std::runtime_error("make-certs.sh failed for " + dir.string() + " with status " + std::to_string(status));
 }
 
-void run(const TestCertPaths& p, const std::string& command) {
-  std::string line = "cd '" + p.dir + "' && " + command + " >>openssl.log 2>&1";
-  if (std::system(line.c_str()) != 0)
-    throw std::runtime_error("openssl failed: " + command + " (see " + p.dir + "/openssl.log)");
-}
+TestCertPaths makeAll(const fs::path& dir) {
+  const fs::path otherCa = dir / "other-ca", wrongHost = dir / "wrong-host";
+  makeCerts(dir, {}, {});
+  makeCerts(otherCa, {"CA_NAME=Unrelated Test CA"}, {});
+  // Signed by the trusted CA, which make-certs.sh takes from the folder it writes to.
+  fs::create_directories(wrongHost);
+  for (const char* file : {"ca.pem", "ca.key"}) fs::copy_file(dir / file, wrongHost / file);
+  makeCerts(wrongHost, {}, {"DNS:other.example"});
 
-void writeFile(const std::string& path, const std::string& text) {
-  std::ofstream(path) << text;
-}
-
-constexpr const char* kNewKey = "-newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";
-
-void makeCa(const TestCertPaths& p, const std::string& name, const std::string& cn) {
-  run(p, std::string("openssl req -x509 ") + kNewKey + " -keyout " + name + ".key -out " + name +
-             ".pem -days 3 -subj '/CN=" + cn + "' -addext basicConstraints=critical,CA:TRUE" +
-             " -addext keyUsage=critical,keyCertSign,cRLSign");
-}
-
-void makeLeaf(const TestCertPaths& p, const std::string& name, const std::string& ca, const std::string& cn,
-              const std::string& altNames) {
-  writeFile(p.dir + "/" + name + ".ext", "subjectAltName=" + altNames +
-                                             "\nbasicConstraints=CA:FALSE\n"
-                                             "keyUsage=critical,digitalSignature\n"
-                                             "extendedKeyUsage=serverAuth\n");
-  run(p, std::string("openssl req ") + kNewKey + " -keyout " + name + ".key -out " + name + ".csr -subj '/CN=" +
-             cn + "'");
-  run(p, "openssl x509 -req -in " + name + ".csr -CA " + ca + ".pem -CAkey " + ca + ".key -CAcreateserial -out " +
-             name + ".pem -days 3 -extfile " + name + ".ext");
-}
-
-TestCertPaths makeAll() {
   TestCertPaths p;
-  p.dir = makeTempDir();
-  makeCa(p, "ca", "Tezro Test CA");
-  makeCa(p, "other-ca", "Unrelated Test CA");
-  makeLeaf(p, "server", "ca", "127.0.0.1", "IP:127.0.0.1,DNS:localhost");
-  makeLeaf(p, "other-ca-server", "other-ca", "127.0.0.1", "IP:127.0.0.1,DNS:localhost");
-  makeLeaf(p, "wrong-host", "ca", "other.example", "DNS:other.example");
-  auto at = [&](const std::string& file) { return p.dir + "/" + file; };
-  p.caCert = at("ca.pem");
-  p.serverCert = at("server.pem");
-  p.serverKey = at("server.key");
-  p.otherCaCert = at("other-ca.pem");
-  p.otherCaServerCert = at("other-ca-server.pem");
-  p.otherCaServerKey = at("other-ca-server.key");
-  p.wrongHostCert = at("wrong-host.pem");
-  p.wrongHostKey = at("wrong-host.key");
+  p.dir = dir.string();
+  p.caCert = (dir / "ca.pem").string();
+  p.serverCert = (dir / "server.pem").string();
+  p.serverKey = (dir / "server.key").string();
+  p.otherCaCert = (otherCa / "ca.pem").string();
+  p.otherCaServerCert = (otherCa / "server.pem").string();
+  p.otherCaServerKey = (otherCa / "server.key").string();
+  p.wrongHostCert = (wrongHost / "server.pem").string();
+  p.wrongHostKey = (wrongHost / "server.key").string();
   return p;
 }
 
-// Removes the directory when the test process ends.
+// The directory goes when the test process ends.
 struct Holder {
-  TestCertPaths paths = makeAll();
-  ~Holder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(paths.dir, ignored);
-  }
+  ScratchDir dir;
+  TestCertPaths paths = makeAll(dir.path());
 };
 
 }  // namespace

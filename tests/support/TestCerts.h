@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-// Certificates made with the openssl CLI at test time, once per process, in a fresh temp dir.
-// Every key file is an unencrypted PEM; every cert file is PEM.
+// Certificates made by tests/server/make-certs.sh at test time, once per process, in a fresh temp
+// dir. Every key file is an unencrypted PEM readable by the owner only; every cert file is PEM.
 struct TestCertPaths {
   std::string dir;
   std::string caCert;            // the CA the tests trust
@@ -17,6 +17,6 @@ struct TestCertPaths {
 
 class TestCerts {
  public:
-  // Makes them on the first call; throws std::runtime_error when openssl fails.
+  // Makes them on the first call; throws std::runtime_error when make-certs.sh fails.
   static const TestCertPaths& Make();
 };

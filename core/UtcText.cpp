@@ -43,7 +43,7 @@ std::string UtcText::Format(TimePoint time) {
   auto day = floor<days>(ms);
   year_month_day date{day};
   hh_mm_ss clock{ms - day};
-  char text[kLength + 1];
+  char text[64];  // room for any year the types can hold, not only four digits
   std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ", static_cast<int>(date.year()),
                 static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
                 static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),

@@ -14,6 +14,7 @@
 #include "engine/platform/Reachability.h"
 #include "tests/support/FakeHttp.h"
 #include "tests/support/FakeLink.h"
+#include "tests/support/FrameStepper.h"
 
 namespace {
 
@@ -40,7 +41,6 @@ class ConfigServerTest : public ::testing::Test {
   void SetUp() override {
     eng::Reachability::SetMode(eng::ReachabilityMode::Online);
     eng::Application::SetVersion("1.25");
-    engine.SetRealClock(&clock);
     Config_Server::CheckForVersionUpdate = [this](const json& answer) { handedOver.push_back(answer); };
   }
   void TearDown() override {
@@ -58,18 +58,12 @@ class ConfigServerTest : public ::testing::Test {
     config = app->AddComponent<Config_Server>(Deployment(kind));
     config->fetch = http.fetcher();
   }
-  void Frame() {
-    clock.advance(kFrame);
-    engine.Step(kFrame);
-  }
-  void Advance(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += kFrame) Frame();
-  }
 
   FakeLink link;
   FakeHttp http;
   eng::FakeClock clock;
   eng::Engine engine;
+  FrameStepper step{engine, clock, kFrame};
   SocketIO::SocketIOComponent* socket = nullptr;
   SocketHandler* handler = nullptr;
   Config_Server* config = nullptr;
@@ -137,18 +131,18 @@ TEST_F(ConfigServerTest, WakeTakesTheDeploymentValues) {
 
 TEST_F(ConfigServerTest, ChooserFailingTwiceIsAskedThreeTimesAndHandsOverOnce) {
   Build(ConnectionType::ChooseServer);
-  Frame();
+  step.Frame();
   ASSERT_EQ(http.urls().size(), 1u);
   EXPECT_EQ(http.urls()[0], std::string(kBase) + "chooseServer?det=android&version=1.25");
   http.Fail();
-  Advance(Config_Server::kRetryPause + kFrame);
+  step.Advance(Config_Server::kRetryPause + kFrame);
   ASSERT_EQ(http.urls().size(), 2u);
   http.AnswerBody("busy", 503);
-  Advance(Config_Server::kRetryPause + kFrame);
+  step.Advance(Config_Server::kRetryPause + kFrame);
   ASSERT_EQ(http.urls().size(), 3u);
   EXPECT_EQ(http.urls()[2], http.urls()[0]);
   http.AnswerBody(kAnswer);
-  Advance(2);
+  step.Advance(2);
   EXPECT_EQ(http.urls().size(), 3u);
   ASSERT_EQ(handedOver.size(), 1u);
   EXPECT_EQ(BasicStuff::Read(handedOver[0], {"config", "ANDROID_STORE_LINK"}), "https://store.example.org/");
@@ -160,9 +154,9 @@ TEST_F(ConfigServerTest, ChooserFailingTwiceIsAskedThreeTimesAndHandsOverOnce) {
 
 TEST_F(ConfigServerTest, RetriesArePacedNotBackToBack) {
   Build(ConnectionType::ChooseServer);
-  Frame();
+  step.Frame();
   http.Fail();
-  Advance(Config_Server::kRetryPause - 2 * kFrame);
+  step.Advance(Config_Server::kRetryPause - 2 * kFrame);
   EXPECT_EQ(http.urls().size(), 1u);
 }
 
@@ -177,40 +171,40 @@ TEST_F(ConfigServerTest, AnUnusableAnswerBuildsNothingAndIsAskedForAgainAfterThe
     handedOver.clear();
     Build(ConnectionType::ChooseServer);
     const std::size_t before = http.urls().size();
-    Frame();
+    step.Frame();
     ASSERT_EQ(http.urls().size(), before + 1);
     http.AnswerBody(body);
-    Advance(Config_Server::kRetryPause - 2 * kFrame);
+    step.Advance(Config_Server::kRetryPause - 2 * kFrame);
     EXPECT_EQ(http.urls().size(), before + 1) << "asked again at once";
-    Advance(4 * kFrame);
+    step.Advance(4 * kFrame);
     EXPECT_EQ(http.urls().size(), before + 2) << "the splash would wait for good";
     EXPECT_TRUE(handedOver.empty());
     EXPECT_EQ(config->ServerUrl, kLocalSocket) << "socket URL built from a bad answer";
     EXPECT_EQ(link.url(), "");
     eng::Destroy(engine.scenes().persistentRoot()->Find("App"));
     while (http.pending()) http.Fail();  // the next case's answer must reach its own request
-    Frame();
+    step.Frame();
   }
 }
 
 TEST_F(ConfigServerTest, WithoutAnUpdateCheckTheLinkIsCreatedAtOnce) {
   Config_Server::CheckForVersionUpdate = nullptr;
   Build(ConnectionType::ChooseServer);
-  Frame();
+  step.Frame();
   http.AnswerBody(kAnswer);
-  Frame();
+  step.Frame();
   EXPECT_EQ(link.url(), "wss://game.example.org:3012/socket.io/?EIO=4&transport=websocket");
 }
 
 TEST_F(ConfigServerTest, LocalCreatesTheLinkHalfASecondAfterTheFirstFrameWithoutTheChooser) {
   Build(ConnectionType::Websocket);
   EXPECT_EQ(config->connectionTYP, "Local");
-  Frame();  // the first frame starts the routine
-  Advance(Config_Server::kLocalDelay - 2 * kFrame);
+  step.Frame();  // the first frame starts the routine
+  step.Advance(Config_Server::kLocalDelay - 2 * kFrame);
   EXPECT_EQ(link.url(), "");
-  Advance(2 * kFrame);
+  step.Advance(2 * kFrame);
   EXPECT_EQ(link.url(), kLocalSocket);
-  Advance(5);
+  step.Advance(5);
   EXPECT_TRUE(http.urls().empty());
   EXPECT_TRUE(handedOver.empty());
 }
@@ -219,7 +213,7 @@ TEST_F(ConfigServerTest, BadVersionTextStillAsksTheChooserWithVersionZero) {
   eng::Application::SetVersion("1.2-beta");
   Build(ConnectionType::ChooseServer);
   EXPECT_EQ(config->connectionTYP, "Dev");
-  Frame();
+  step.Frame();
   ASSERT_EQ(http.urls().size(), 1u);
   EXPECT_EQ(http.urls()[0], std::string(kBase) + "chooseServer?det=android&version=0");
 }

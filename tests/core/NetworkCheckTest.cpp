@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/Reachability.h"
 #include "tests/support/FakeHttp.h"
+#include "tests/support/FrameStepper.h"
 
 namespace {
 
@@ -15,7 +16,6 @@ class NetworkCheckTest : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::Reachability::SetMode(eng::ReachabilityMode::Online);
-    engine.SetRealClock(&clock);
     config.BaseURL = "http://10.0.0.5:3011/";
     Config_Server::Inst = &config;
     NetworkCheck::RespTime = 0;
@@ -28,17 +28,11 @@ class NetworkCheckTest : public ::testing::Test {
     check = engine.scenes().persistentRoot()->AddChild("NetworkCheck")->AddComponent<NetworkCheck>();
     check->fetch = http.fetcher();
   }
-  void Frame() {
-    clock.advance(kFrame);
-    engine.Step(kFrame);
-  }
-  void Advance(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += kFrame) Frame();
-  }
 
   FakeHttp http;
   eng::FakeClock clock;
   eng::Engine engine;
+  FrameStepper step{engine, clock, kFrame};
   Config_Server config{DeploymentConfig{}};
   NetworkCheck* check = nullptr;
 };
@@ -52,17 +46,17 @@ TEST_F(NetworkCheckTest, OnlineFollowsTheReachabilityMode) {
 
 TEST_F(NetworkCheckTest, ProbesThePingEveryTwoSecondsAfterTheFirstTwo) {
   Build();
-  Frame();
-  Advance(2 - 2 * kFrame);
+  step.Frame();
+  step.Advance(2 - 2 * kFrame);
   EXPECT_TRUE(http.urls().empty());
-  Advance(2 * kFrame);
+  step.Advance(2 * kFrame);
   ASSERT_EQ(http.urls().size(), 1u);
   EXPECT_EQ(http.urls()[0], "http://10.0.0.5:3011/ping");
   // Cut off at the judgement, so unanswered probes do not pile up.
   EXPECT_LE(http.options()[0].totalTimeout.count(), 2000);
-  Advance(2);
+  step.Advance(2);
   EXPECT_EQ(http.urls().size(), 2u);
-  Advance(2);
+  step.Advance(2);
   EXPECT_EQ(http.urls().size(), 3u);
 }
 
@@ -82,14 +76,14 @@ TEST_F(NetworkCheckTest, ProbeAnsweredOnlyByABodyWithTrue) {
       {"error status", {false, 500, "true", "HTTP status 500"}, false},
   };
   Build();
-  Frame();
-  Advance(2);
+  step.Frame();
+  step.Advance(2);
   int misses = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_EQ(http.pending(), 1u);
     http.Answer(c.result);
-    Advance(2);  // judged, and the next probe sent
+    step.Advance(2);  // judged, and the next probe sent
     misses = c.answered ? 0 : misses + 1;
     EXPECT_EQ(check->MissCounter, misses);
     EXPECT_EQ(NetworkCheck::RespTime, c.answered ? 0.f : 100.f);
@@ -99,34 +93,34 @@ TEST_F(NetworkCheckTest, ProbeAnsweredOnlyByABodyWithTrue) {
 
 TEST_F(NetworkCheckTest, LateAnswerCountsForTheNextJudgement) {
   Build();
-  Frame();
-  Advance(2);
-  Advance(2);  // the first probe is judged unanswered, a second one goes out
+  step.Frame();
+  step.Advance(2);
+  step.Advance(2);  // the first probe is judged unanswered, a second one goes out
   EXPECT_EQ(check->MissCounter, 1);
   http.AnswerBody("true");  // the first, late
-  Advance(2);
+  step.Advance(2);
   EXPECT_EQ(check->MissCounter, 0);
 }
 
 TEST_F(NetworkCheckTest, NoProbesWhileOfflineAndOneSoonAfterComingBack) {
   eng::Reachability::SetMode(eng::ReachabilityMode::Offline);
   Build();
-  Frame();
-  Advance(10);
+  step.Frame();
+  step.Advance(10);
   EXPECT_TRUE(http.urls().empty());
   eng::Reachability::SetMode(eng::ReachabilityMode::Online);
-  Advance(1 + kFrame);
+  step.Advance(1 + kFrame);
   EXPECT_EQ(http.urls().size(), 1u);
 }
 
 TEST_F(NetworkCheckTest, AnswerAfterTheComponentIsGoneIsHarmless) {
   Build();
-  Frame();
-  Advance(2);
+  step.Frame();
+  step.Advance(2);
   eng::Destroy(&check->gameObject());
-  Frame();
+  step.Frame();
   http.AnswerBody("true");
-  Frame();
+  step.Frame();
   EXPECT_EQ(NetworkCheck::Inst, nullptr);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Settings.h"
 #include "tests/support/FakeLink.h"
+#include "tests/support/FrameStepper.h"
 
 namespace {
 
@@ -49,7 +50,6 @@ class SocketEventReceiverTest : public ::testing::Test {
     eng::Reachability::SetMode(eng::ReachabilityMode::Online);
     Settings::DeleteAll();
     SocketEventReceiver::screens = ScreenHandlers{};
-    engine.SetRealClock(&clock);
     for (const char* name : {SceneNames::Splace, SceneNames::Login, SceneNames::GameSelection, SceneNames::LudoPlay,
                              SceneNames::TambolaPlay, SceneNames::TeenPattiPlay, SceneNames::TambolaDashBoard,
                              SceneNames::TeenpattiDashBoard})
@@ -74,9 +74,9 @@ class SocketEventReceiverTest : public ::testing::Test {
 
     Load(SceneNames::Splace);
     handler->Create();
-    Advance(2.05);
+    step.Advance(2.05);
     ASSERT_TRUE(link.WaitConnected());
-    Frame();
+    step.Frame();
   }
   void TearDown() override {
     SocketEventReceiver::screens = ScreenHandlers{};
@@ -85,22 +85,15 @@ class SocketEventReceiverTest : public ::testing::Test {
     eng::Reachability::SetMode(eng::ReachabilityMode::Auto);
   }
 
-  void Frame() {
-    clock.advance(kFrame);
-    engine.Step(kFrame);
-  }
-  void Advance(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += kFrame) Frame();
-  }
   void Load(const std::string& scene) {
     engine.scenes().LoadScene(scene);
-    Frame();
+    step.Frame();
   }
   const std::string& Scene() { return engine.scenes().activeSceneName(); }
   // The server sends `en`; the next frame delivers it.
   void Send(const std::string& en, const Json& data) {
     link.InjectResponse(MakeEnvelope(en, data));
-    Frame();
+    step.Frame();
   }
   // Binds a slot taking data to a recorder of "<name> <data>".
   void Record(ScreenHandlers::DataSlot& slot) {
@@ -113,6 +106,7 @@ class SocketEventReceiverTest : public ::testing::Test {
   FakeLink link;
   eng::FakeClock clock;
   eng::Engine engine;
+  FrameStepper step{engine, clock, kFrame};
   Config_Server config{DeploymentConfig{}};
   GS* gs = nullptr;
   SocketHandler* handler = nullptr;
@@ -124,10 +118,10 @@ TEST_F(SocketEventReceiverTest, OnlyTheFirstInstanceDispatches) {
   auto* later = engine.scenes().persistentRoot()->AddChild("Copy")->AddComponent<SocketEventReceiver>();
   EXPECT_EQ(SocketEventReceiver::Inst, receiver);
   Send("NCC", Json::object());
-  Frame();
+  step.Frame();
   EXPECT_EQ(Scene(), SceneNames::Login);
   eng::Destroy(&later->gameObject());
-  Frame();
+  step.Frame();
   EXPECT_EQ(SocketEventReceiver::Inst, receiver);
   EXPECT_EQ(SocketHandler::OnSocketResponse.count(), 1u);
 }
@@ -197,9 +191,9 @@ TEST_F(SocketEventReceiverTest, SignInAnswerRoutes) {
       EXPECT_EQ(gs->userinfo.Game_Type, "classic");
     }
     if (!atOnce) {
-      Advance(SocketEventReceiver::kSceneDelay - 2 * kFrame);
+      step.Advance(SocketEventReceiver::kSceneDelay - 2 * kFrame);
       EXPECT_EQ(Scene(), SceneNames::Splace);
-      Advance(2 * kFrame);
+      step.Advance(2 * kFrame);
       EXPECT_EQ(Scene(), SceneNames::GameSelection);
     }
   }
@@ -235,9 +229,9 @@ TEST_F(SocketEventReceiverTest, RefusedSignInShowsTheErrorOnTheFreshSignInScreen
   Send("SP", Json::parse(R"({"msg":"Wrong password"})"));
   EXPECT_EQ(Scene(), SceneNames::Login);
   EXPECT_EQ(calls, (std::vector<std::string>{"overlay close", "overlay open Please wait.."}));
-  Advance(SocketEventReceiver::kLoginErrorDelay - 2 * kFrame);
+  step.Advance(SocketEventReceiver::kLoginErrorDelay - 2 * kFrame);
   EXPECT_EQ(calls.size(), 2u);
-  Advance(2 * kFrame);
+  step.Advance(2 * kFrame);
   ASSERT_EQ(calls.size(), 3u);
   EXPECT_EQ(calls[2], R"(Login::OnClickReceiveSPError {"msg":"Wrong password"})");
   EXPECT_EQ(gs->userinfo.ID, "");
@@ -249,7 +243,7 @@ TEST_F(SocketEventReceiverTest, ForcedReloginClearsTheStoredIdentity) {
   ASSERT_TRUE(Settings::SetSecretString(SettingsKeys::PS, "s3cret"));
   Load(SceneNames::GameSelection);
   Send("NCC", Json::object());
-  Frame();
+  step.Frame();
   EXPECT_EQ(Scene(), SceneNames::Login);
   EXPECT_EQ(Settings::GetString(SettingsKeys::ULT), "");
   EXPECT_EQ(Settings::GetString(SettingsKeys::UN), "");
@@ -311,13 +305,13 @@ TEST_F(SocketEventReceiverTest, MissingKeyEndsOnlyItsOwnEvent) {
   noGames.erase("activeGames");
   link.InjectResponse(MakeEnvelope("SP", noGames));
   link.InjectResponse(MakeEnvelope("SETTING", Json::parse(R"({"su":"1"})")));
-  Frame();
+  step.Frame();
   // What was read before the missing key stays done, and the next event still arrives.
   EXPECT_EQ(gs->userinfo.ID, "u-17");
   EXPECT_DOUBLE_EQ(gs->userinfo.Chips, 1500.5);
   EXPECT_EQ(Settings::GetInt(SettingsKeys::SOUND), 1);
   EXPECT_NE(eng::Log::Captured().find("activeGames"), std::string::npos);
-  Advance(1);
+  step.Advance(1);
   EXPECT_EQ(Scene(), SceneNames::Splace);
   EXPECT_TRUE(calls.empty());
 }
@@ -335,7 +329,7 @@ TEST_F(SocketEventReceiverTest, EventForAScreenThatIsNotLoadedIsDropped) {
 
   // Leaving the lobby and its event arriving in the same frame: dropped, never a dangling call.
   engine.scenes().LoadScene(SceneNames::GameSelection);
-  Frame();
+  step.Frame();
   EXPECT_EQ(FakeLudoLobby::Inst, nullptr);
   Send("GMDS", Json::object());
   EXPECT_EQ(Scene(), SceneNames::GameSelection);
@@ -348,7 +342,7 @@ TEST_F(SocketEventReceiverTest, EventOfAScreenNotBuiltYetIsLoggedAsNotHandled) {
   // Rows that start a routine of a missing screen start nothing.
   Send("SC", Json::object());
   Send("RJT_GTI", Json::object());
-  Advance(1);
+  step.Advance(1);
   EXPECT_NE(eng::Log::Captured().find("not handled: TeenPattiMatchController::onReceiveSCData"), std::string::npos);
   EXPECT_NE(eng::Log::Captured().find("not handled: SocketEventReceiver::RJT_GTI_SET"), std::string::npos);
 }
@@ -414,7 +408,7 @@ TEST_F(SocketEventReceiverTest, TeenPattiTableJoinedLoadsItAndHandsTheDataOverLa
   EXPECT_EQ(gs->table_ID, "tp-3");
   EXPECT_FALSE(receiver->isERROR);
   EXPECT_TRUE(calls.empty());
-  Advance(SocketEventReceiver::kTableDelay + kFrame);
+  step.Advance(SocketEventReceiver::kTableDelay + kFrame);
   EXPECT_EQ(calls, (std::vector<std::string>{R"(TeenPattiMatchController::ReceiveGTIEvent {"_id":"tp-3"})"}));
 }
 

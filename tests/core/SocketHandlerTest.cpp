@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/Config_Server.h"
@@ -13,6 +12,7 @@
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Settings.h"
 #include "tests/support/FakeLink.h"
+#include "tests/support/FrameStepper.h"
 
 namespace {
 
@@ -22,7 +22,6 @@ class SocketHandlerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::Reachability::SetMode(eng::ReachabilityMode::Online);
-    engine.SetRealClock(&clock);
     config.ServerUrl = "wss://127.0.0.1:3011/socket.io/?EIO=4&transport=websocket";
     Config_Server::Inst = &config;
     auto* app = engine.scenes().persistentRoot()->AddChild("SocketHandler");
@@ -39,37 +38,21 @@ class SocketHandlerTest : public ::testing::Test {
     eng::Reachability::SetMode(eng::ReachabilityMode::Auto);
   }
 
-  void Frame() {
-    clock.advance(kFrame);
-    engine.Step(kFrame);
-  }
-  void Advance(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += kFrame) Frame();
-  }
   // Frames until `done` holds; the seconds it took, or -1.
   double AdvanceUntil(const std::function<bool()>& done, double limit) {
     double start = clock.now();
     while (clock.now() - start < limit) {
       if (done()) return clock.now() - start;
-      Frame();
+      step.Frame();
     }
     return -1;
-  }
-  // Steps frames without moving the clock until the socket thread has done its part.
-  bool Settle(const std::function<bool()>& done) {
-    for (int i = 0; i < 2000; ++i) {
-      engine.Step(0);
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
   }
   // Create, then Init after 1 s and Connect after 1 s more; the link is open once this returns.
   void BringUp() {
     handler->Create();
-    Advance(2.05);
+    step.Advance(2.05);
     ASSERT_TRUE(link.WaitConnected());
-    Frame();
+    step.Frame();
   }
   int Count(const std::string& frame) const {
     auto frames = link.Frames();
@@ -79,6 +62,7 @@ class SocketHandlerTest : public ::testing::Test {
   FakeLink link;
   eng::FakeClock clock;
   eng::Engine engine;
+  FrameStepper step{engine, clock, kFrame};
   Config_Server config{DeploymentConfig{}};
   SocketIO::SocketIOComponent* socket = nullptr;
   SocketHandler* handler = nullptr;
@@ -90,10 +74,10 @@ class SocketHandlerTest : public ::testing::Test {
 TEST_F(SocketHandlerTest, CreateWaitsOneSecondToInitAndOneMoreToConnect) {
   handler->Create();
   EXPECT_EQ(link.url(), config.ServerUrl);
-  Advance(1.9);
+  step.Advance(1.9);
   EXPECT_EQ(link.opens(), 0);
   EXPECT_FALSE(socket->IsConnected());
-  Advance(0.2);
+  step.Advance(0.2);
   ASSERT_TRUE(link.WaitConnected());
   EXPECT_EQ(handler->socketState.load(), SocketState::Open);
   EXPECT_TRUE(handler->IsConnected());
@@ -104,12 +88,12 @@ TEST_F(SocketHandlerTest, CreateWaitsOneSecondToInitAndOneMoreToConnect) {
 TEST_F(SocketHandlerTest, OfflineCreateIsRetriedEverySecondUntilOnline) {
   eng::Reachability::SetMode(eng::ReachabilityMode::Offline);
   handler->Create();
-  Advance(5);
+  step.Advance(5);
   EXPECT_EQ(link.url(), "");
   eng::Reachability::SetMode(eng::ReachabilityMode::Online);
-  Advance(1.05);
+  step.Advance(1.05);
   EXPECT_EQ(link.url(), config.ServerUrl);
-  Advance(2.05);
+  step.Advance(2.05);
   EXPECT_TRUE(link.WaitConnected());
 }
 
@@ -128,7 +112,7 @@ TEST_F(SocketHandlerTest, HeartbeatEveryFiveSecondsAnsweredMakesTheLinkRunning) 
   BringUp();
   double first = AdvanceUntil([&] { return Count(R"(42["hb",null])") == 1; }, 6);
   ASSERT_GT(first, 0);
-  Frame();  // the answer is delivered
+  step.Frame();  // the answer is delivered
   EXPECT_EQ(handler->socketState.load(), SocketState::Running);
   double second = AdvanceUntil([&] { return Count(R"(42["hb",null])") == 2; }, 6);
   EXPECT_NEAR(second, 5.0, 2 * kFrame);
@@ -150,16 +134,16 @@ TEST_F(SocketHandlerTest, ALateAnswerCountsForTheNextHeartbeatAndResetsTheMisses
   link.SetAnswerHeartbeats(false);
   BringUp();
   ASSERT_GT(AdvanceUntil([&] { return Count(R"(42["hb",null])") == 1; }, 6), 0);
-  Advance(5.05);
+  step.Advance(5.05);
   EXPECT_EQ(handler->pingMissCounter, 1);
-  Advance(2);
+  step.Advance(2);
   link.InjectHeartbeat();
   ASSERT_GT(AdvanceUntil([&] { return Count(R"(42["hb",null])") == 3; }, 6), 0);
   EXPECT_EQ(handler->pingMissCounter, 0);
-  Advance(5.05);
+  step.Advance(5.05);
   EXPECT_EQ(handler->pingMissCounter, 1);
   EXPECT_EQ(Count("41"), 0);
-  Advance(5.05);
+  step.Advance(5.05);
   EXPECT_EQ(Count("41"), 1);
 }
 
@@ -177,7 +161,7 @@ TEST_F(SocketHandlerTest, EventsQueuedBeforeACloseLeaveTheStateClosed) {
 TEST_F(SocketHandlerTest, ResponseMakesAnOpenLinkRunningAndRaisesTheEnvelope) {
   BringUp();
   link.InjectResponse(MakeEnvelope("SP", {{"chips", 10}, {"un", "a"}}));
-  Frame();
+  step.Frame();
   EXPECT_EQ(handler->socketState.load(), SocketState::Running);
   EXPECT_EQ(responses, std::vector<std::string>{R"({"en":"SP","data":{"chips":10,"un":"a"}})"});
 }
@@ -211,11 +195,11 @@ TEST_F(SocketHandlerTest, CloseActsOnlyWhileConnected) {
 TEST_F(SocketHandlerTest, AManagerDestroyedBeforeItsComponentLeavesNoHandlerBehind) {
   BringUp();
   handler->gameObject().DestroyComponent(handler);
-  Frame();  // swept: the memory is gone
+  step.Frame();  // swept: the memory is gone
   EXPECT_EQ(SocketHandler::Inst, nullptr);
   link.InjectResponse(MakeEnvelope("GTI"));
   link.Drop();
-  Frame();
+  step.Frame();
   EXPECT_TRUE(responses.empty());
 }
 
@@ -235,10 +219,10 @@ TEST_P(ReopenTable, DropReconnectsAndRaisesTheReopenEventOnce) {
   eng::Settings::SetString("APP_PAUSE", "T");
   link.Drop();
   // The socket thread connects again by itself; the next frame raises the event.
-  EXPECT_TRUE(Settle([&] { return reopens == 1; }));
+  EXPECT_TRUE(step.Settle([&] { return reopens == 1; }));
   EXPECT_EQ(link.opens(), 2);
   EXPECT_EQ(eng::Settings::GetString("APP_PAUSE"), GetParam().pauseAfter);
-  Advance(3);
+  step.Advance(3);
   EXPECT_EQ(reopens, 1);
 }
 
@@ -251,17 +235,17 @@ TEST_F(SocketHandlerTest, ThreeClosesOneReconnectLoopOneSocketThread) {
   BringUp();
   for (int i = 1; i <= 3; ++i) {
     link.Drop();
-    ASSERT_TRUE(Settle([&] { return reopens == i; })) << "close " << i;
-    Advance(2.1);  // the reconnect check runs
+    ASSERT_TRUE(step.Settle([&] { return reopens == i; })) << "close " << i;
+    step.Advance(2.1);  // the reconnect check runs
   }
   // The heartbeat's and the sign-out's way: the component leaves its connected state, and
   // the reconnect loop brings it back.
   handler->Close();
-  ASSERT_TRUE(Settle([&] { return handler->socketState.load() == SocketState::Close; }));
+  ASSERT_TRUE(step.Settle([&] { return handler->socketState.load() == SocketState::Close; }));
   EXPECT_FALSE(link.connected());
   // Only the loop's Connect puts the component back in its connected state.
   EXPECT_GT(AdvanceUntil([&] { return socket->IsConnected(); }, 4), 0);
-  ASSERT_TRUE(Settle([&] { return reopens == 4; }));
+  ASSERT_TRUE(step.Settle([&] { return reopens == 4; }));
   EXPECT_EQ(handler->reconnectLoopsStarted(), 1);
   EXPECT_EQ(socket->socketThreadsStarted(), 1);
 }
@@ -270,11 +254,11 @@ TEST_F(SocketHandlerTest, ThreeClosesOneReconnectLoopOneSocketThread) {
 TEST_F(SocketHandlerTest, RefusedLinkKeepsTryingAndCountsAsDisconnected) {
   link.SetRefuseConnections(true);
   handler->Create();
-  Advance(2.05);
-  ASSERT_TRUE(Settle([&] { return handler->socketState.load() == SocketState::Error; }));
+  step.Advance(2.05);
+  ASSERT_TRUE(step.Settle([&] { return handler->socketState.load() == SocketState::Error; }));
   EXPECT_FALSE(handler->IsConnected());
   link.SetRefuseConnections(false);
-  ASSERT_TRUE(Settle([&] { return handler->IsConnected(); }));
+  ASSERT_TRUE(step.Settle([&] { return handler->IsConnected(); }));
   EXPECT_EQ(reopens, 0);
 }
 

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +17,7 @@
 #include "engine/net/TlsConfig.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Settings.h"
+#include "tests/support/FrameStepper.h"
 #include "tests/support/TestServer.h"
 
 using namespace std::chrono_literals;
@@ -63,18 +63,6 @@ class SignInAnswerTest : public ::testing::Test {
     network = app->AddComponent<NetworkCheck>();
   }
 
-  bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-    auto start = std::chrono::steady_clock::now(), last = start;
-    while (std::chrono::steady_clock::now() - start < limit) {
-      auto now = std::chrono::steady_clock::now();
-      engine->Step(std::chrono::duration<double>(now - last).count());
-      last = now;
-      if (done()) return true;
-      std::this_thread::sleep_for(10ms);
-    }
-    return false;
-  }
-
   std::unique_ptr<TestServer> server;
   std::unique_ptr<eng::Engine> engine;
   GS* gs = nullptr;
@@ -95,9 +83,9 @@ TEST_F(SignInAnswerTest, ServerSignInAnswerLeadsToTheDashboard) {
                                                     {{"name", "Tambola"}, {"status", false}}})}};
   server = TestServer::WithScenario({{"rules", json::array({{{"on", "LGN"}, {"then", json::array({{{"res", "SP"}, {"data", answer}}})}}})}});
   StartClient();
-  ASSERT_TRUE(RunUntil([&] { return handler->IsConnected(); }, 10s)) << server->ErrorOutput();
+  ASSERT_TRUE(RunUntil(*engine, [&] { return handler->IsConnected(); }, 10s)) << server->ErrorOutput();
   handler->SendData(MakeEnvelope("LGN", {{"username", "asha"}}));
-  ASSERT_TRUE(RunUntil([&] { return engine->scenes().activeSceneName() == SceneNames::GameSelection; }, 5s));
+  ASSERT_TRUE(RunUntil(*engine, [&] { return engine->scenes().activeSceneName() == SceneNames::GameSelection; }, 5s));
   EXPECT_EQ(gs->userinfo.ID, "u-9");
   EXPECT_EQ(gs->userinfo.Name, "asha");
   EXPECT_DOUBLE_EQ(gs->userinfo.Chips, 1200);
@@ -113,9 +101,9 @@ TEST_F(SignInAnswerTest, PingProbeIsAnsweredByTheConfigurationServer) {
   auto ping = [&] {
     return server->WaitForLine([](const TestServer::Line& l) { return l["type"] == "http" && l["path"] == "/ping"; }, 0ms);
   };
-  ASSERT_TRUE(RunUntil([&] { return ping().has_value(); }, 5s)) << server->ErrorOutput();
+  ASSERT_TRUE(RunUntil(*engine, [&] { return ping().has_value(); }, 5s)) << server->ErrorOutput();
   // Judged 2 s after it was sent.
-  ASSERT_TRUE(RunUntil([&] { return network->MissCounter == 0; }, 4s));
+  ASSERT_TRUE(RunUntil(*engine, [&] { return network->MissCounter == 0; }, 4s));
   EXPECT_EQ(NetworkCheck::RespTime, 0.f);
 }
 

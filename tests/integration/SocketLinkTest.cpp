@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +16,7 @@
 #include "engine/net/TlsConfig.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Reachability.h"
+#include "tests/support/FrameStepper.h"
 #include "tests/support/TestCerts.h"
 #include "tests/support/TestServer.h"
 
@@ -64,18 +64,6 @@ class SocketLinkTest : public ::testing::Test {
     app->AddComponent<Config_Server>(deployment);
   }
 
-  // Runs frames in real time until `done` holds.
-  bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-    auto start = std::chrono::steady_clock::now(), last = start;
-    while (std::chrono::steady_clock::now() - start < limit) {
-      auto now = std::chrono::steady_clock::now();
-      engine->Step(std::chrono::duration<double>(now - last).count());
-      last = now;
-      if (done()) return true;
-      std::this_thread::sleep_for(10ms);
-    }
-    return false;
-  }
   bool Connected() const { return handler->IsConnected(); }
 
   std::unique_ptr<TestServer> server;
@@ -91,7 +79,7 @@ class SocketLinkTest : public ::testing::Test {
 TEST_F(SocketLinkTest, ThroughTheChooserToTheGameServerRequestOutAnswerIn) {
   server = TestServer::WithScenario({{"rules", json::array({{{"on", "GMDS"}, {"then", json::array({{{"res", "GMDS"}, {"data", {{"echo", "$req.k"}}}}})}}})}});
   StartClient();
-  ASSERT_TRUE(RunUntil([&] { return Connected(); }, 10s)) << server->ErrorOutput();
+  ASSERT_TRUE(RunUntil(*engine, [&] { return Connected(); }, 10s)) << server->ErrorOutput();
   EXPECT_EQ(socket->url, server->socketUrl());
   auto chooser = server->WaitForLine([](const json& l) { return l["type"] == "http" && l["path"] == "/chooseServer"; }, 1s);
   ASSERT_TRUE(chooser.has_value());
@@ -99,7 +87,7 @@ TEST_F(SocketLinkTest, ThroughTheChooserToTheGameServerRequestOutAnswerIn) {
 
   auto mark = server->Mark();
   handler->SendData(MakeEnvelope("GMDS", {{"k", "v"}, {"n", 1}}));
-  ASSERT_TRUE(RunUntil([&] { return !responses.empty(); }, 5s));
+  ASSERT_TRUE(RunUntil(*engine, [&] { return !responses.empty(); }, 5s));
   EXPECT_EQ(responses, std::vector<std::string>{R"({"en":"GMDS","data":{"echo":"v"}})"});
   EXPECT_EQ(handler->socketState.load(), SocketState::Running);
   auto frames = server->Frames(mark);
@@ -112,20 +100,20 @@ TEST_F(SocketLinkTest, ThroughTheChooserToTheGameServerRequestOutAnswerIn) {
 TEST_F(SocketLinkTest, MutedHeartbeatClosesTenSecondsAfterTheFirstMissAndTheLinkComesBack) {
   server = TestServer::WithScenario({{"heartbeat", {{"muteAfterAnswers", 1}, {"links", {1}}}}});
   StartClient(server->socketUrl());
-  ASSERT_TRUE(RunUntil([&] { return Connected(); }, 10s)) << server->ErrorOutput();
+  ASSERT_TRUE(RunUntil(*engine, [&] { return Connected(); }, 10s)) << server->ErrorOutput();
   std::optional<json> silent;
-  ASSERT_TRUE(RunUntil([&] { return (silent = server->WaitForType("silent", 0ms)).has_value(); }, 15s));
+  ASSERT_TRUE(RunUntil(*engine, [&] { return (silent = server->WaitForType("silent", 0ms)).has_value(); }, 15s));
   std::optional<json> closed;
-  ASSERT_TRUE(RunUntil([&] { return (closed = server->WaitForType("close", 0ms)).has_value(); }, 15s));
+  ASSERT_TRUE(RunUntil(*engine, [&] { return (closed = server->WaitForType("close", 0ms)).has_value(); }, 15s));
   double gap = ((*closed)["t"].get<double>() - (*silent)["t"].get<double>()) / 1000.0;
   EXPECT_NEAR(gap, 10.0, 0.6);
   EXPECT_EQ((*closed)["link"], 1);
 
-  ASSERT_TRUE(RunUntil([&] { return reopens == 1 && Connected(); }, 10s));
+  ASSERT_TRUE(RunUntil(*engine, [&] { return reopens == 1 && Connected(); }, 10s));
   // The server drops the second link: one more reopen, still one loop and one socket thread.
   ASSERT_TRUE(server->Command({{"drop", "close"}}));
-  ASSERT_TRUE(RunUntil([&] { return reopens == 2 && Connected(); }, 10s));
-  RunUntil([] { return false; }, 1s);
+  ASSERT_TRUE(RunUntil(*engine, [&] { return reopens == 2 && Connected(); }, 10s));
+  RunUntil(*engine, [] { return false; }, 1s);
   EXPECT_EQ(reopens, 2);
   EXPECT_EQ(handler->reconnectLoopsStarted(), 1);
   EXPECT_EQ(socket->socketThreadsStarted(), 1);
@@ -134,13 +122,13 @@ TEST_F(SocketLinkTest, MutedHeartbeatClosesTenSecondsAfterTheFirstMissAndTheLink
 TEST_F(SocketLinkTest, ServerStoppedAndStartedAgainTheClientReconnectsByItself) {
   server = TestServer::WithScenario(json::object());
   StartClient(server->socketUrl());
-  ASSERT_TRUE(RunUntil([&] { return Connected(); }, 10s)) << server->ErrorOutput();
+  ASSERT_TRUE(RunUntil(*engine, [&] { return Connected(); }, 10s)) << server->ErrorOutput();
   server->Stop();
-  ASSERT_TRUE(RunUntil([&] { return !Connected(); }, 5s));
-  RunUntil([] { return false; }, 1500ms);
+  ASSERT_TRUE(RunUntil(*engine, [&] { return !Connected(); }, 5s));
+  RunUntil(*engine, [] { return false; }, 1500ms);
   EXPECT_FALSE(Connected());
   server->Restart();
-  ASSERT_TRUE(RunUntil([&] { return Connected() && reopens == 1; }, 15s)) << server->ErrorOutput();
+  ASSERT_TRUE(RunUntil(*engine, [&] { return Connected() && reopens == 1; }, 15s)) << server->ErrorOutput();
 }
 
 struct CertCase {
@@ -160,8 +148,8 @@ TEST_P(CertificateTable, IsRefusedWithAClearLogLineAndNoConnection) {
   server = TestServer::WithScenario(json::object(), options);
   eng::Log::Capture(true);
   StartClient(server->socketUrl());
-  bool refused = RunUntil([] { return eng::Log::Captured().find("TLS certificate of 127.0.0.1 refused") != std::string::npos; }, 10s);
-  RunUntil([&] { return Connected(); }, 1s);
+  bool refused = RunUntil(*engine, [] { return eng::Log::Captured().find("TLS certificate of 127.0.0.1 refused") != std::string::npos; }, 10s);
+  RunUntil(*engine, [&] { return Connected(); }, 1s);
   std::string log = eng::Log::Captured();
   eng::Log::Capture(false);
   EXPECT_TRUE(refused) << log;

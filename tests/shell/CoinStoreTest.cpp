@@ -14,6 +14,7 @@
 #include "shell/dashboard/GameSelectionScene.h"
 #include "shell/store/CoinStoreCell.h"
 #include "shell/store/CoinStoreController.h"
+#include "tests/support/FrameStepper.h"
 #include "tests/support/ShellHarness.h"
 
 namespace {
@@ -40,16 +41,10 @@ class CoinStoreTest : public ::testing::Test {
     app.link.ClearSent();
   }
 
-  void Step(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += kTick) {
-      app.clock.advance(kTick);
-      app.engine.Step(kTick);
-    }
-  }
   // The answer arrives with the next frame.
   void Answer(const Json& data) {
     app.link.InjectResponse(MakeEnvelope("PD", data));
-    Step(kTick);
+    ticks.Frame();
   }
 
   eng::GameObject& popup() const { return store->gameObject(); }
@@ -68,6 +63,7 @@ class CoinStoreTest : public ::testing::Test {
   bool scrollEnabled() const { return store->CoinStore_ScrollView.get()->enabled(); }
 
   ShellHarness app;
+  FrameStepper ticks{app.engine, app.clock, kTick};
   CoinStoreController* store = nullptr;
 };
 
@@ -83,16 +79,16 @@ TEST_F(CoinStoreTest, TheAnswerOpensTheStoreAndAddsOneRowEveryTwoHundredthsOfASe
   EXPECT_EQ(popup().rect().scale.x, 1);
   // Cells appear 0.02 s apart: the first with the answer, the third 0.04 s after it.
   EXPECT_EQ(cellsOnScreen(), 1);
-  Step(0.015);
+  ticks.Advance(0.015);
   EXPECT_EQ(cellsOnScreen(), 1);
-  Step(0.005);
+  ticks.Advance(0.005);
   EXPECT_EQ(cellsOnScreen(), 2);
-  Step(0.015);
+  ticks.Advance(0.015);
   EXPECT_EQ(cellsOnScreen(), 2);
-  Step(0.005);
+  ticks.Advance(0.005);
   EXPECT_EQ(cellsOnScreen(), 3);
   EXPECT_FALSE(scrollEnabled());  // enabled once all are made and the last wait is over
-  Step(0.02);
+  ticks.Advance(0.02);
   EXPECT_TRUE(scrollEnabled());
   EXPECT_FALSE(store->building());
   EXPECT_EQ(shown(), (Strings{"500 / 99 INR", "2500 / 399 INR", "10000 / 999 INR"}));
@@ -102,30 +98,30 @@ TEST_F(CoinStoreTest, TheAnswerOpensTheStoreAndAddsOneRowEveryTwoHundredthsOfASe
   // The box springs open after its pause.
   auto* box = popup().Find(CoinStoreController::kBox);
   EXPECT_TRUE(box->rect().hidden());
-  Step(0.5);
+  ticks.Advance(0.5);
   EXPECT_FLOAT_EQ(box->rect().scale.x, 1);
 }
 
 TEST_F(CoinStoreTest, CellsAreLaidOutInTheAnswersOrderAndBuyingSendsNothing) {
   Answer(::Answer(kThreePlans));
-  Step(0.6);
+  ticks.Advance(0.6);
   auto* first = store->CoinStoreCell[0].get();
   auto* second = store->CoinStoreCell[1].get();
   EXPECT_EQ(first->gameObject().parent(), content());
   EXPECT_LT(first->gameObject().siblingIndex(), second->gameObject().siblingIndex());
   EXPECT_GT(first->gameObject().rect().anchoredPosition.y, second->gameObject().rect().anchoredPosition.y);
   ASSERT_TRUE(first->gameObject().Find(CoinStoreCell::kBuy)->GetComponent<eng::Button>()->Click());
-  Step(0.1);
+  ticks.Advance(0.1);
   EXPECT_TRUE(app.Requests().empty());
 }
 
 TEST_F(CoinStoreTest, ClosingDuringTheBuildLeavesNoCellAndStopsTheBuild) {
   Answer(::Answer(kThreePlans));
-  Step(0.02);
+  ticks.Advance(0.02);
   ASSERT_EQ(cellsOnScreen(), 2);
   store->onCloseBtn();
   EXPECT_TRUE(popup().rect().hidden());
-  Step(0.2);
+  ticks.Advance(0.2);
   EXPECT_EQ(cellsOnScreen(), 0);
   EXPECT_TRUE(store->CoinStoreCell.empty());
   EXPECT_TRUE(store->CoinStoreList.empty());
@@ -135,20 +131,20 @@ TEST_F(CoinStoreTest, ClosingDuringTheBuildLeavesNoCellAndStopsTheBuild) {
 
 TEST_F(CoinStoreTest, TheCloseButtonHidesTheStoreAndRemovesTheCells) {
   Answer(::Answer(kThreePlans));
-  Step(0.6);
+  ticks.Advance(0.6);
   ASSERT_TRUE(app.Tap("Popups/CoinStorePopup/BG/TitleBar/Close"));
   EXPECT_TRUE(popup().rect().hidden());
-  Step(0.2);
+  ticks.Advance(0.2);
   EXPECT_EQ(cellsOnScreen(), 0);
   EXPECT_TRUE(popup().Find(CoinStoreController::kBox)->rect().hidden());
 }
 
 TEST_F(CoinStoreTest, ANewAnswerDuringTheBuildRebuildsFromScratch) {
   Answer(::Answer(kThreePlans));
-  Step(0.02);
+  ticks.Advance(0.02);
   ASSERT_EQ(cellsOnScreen(), 2);
   Answer(::Answer(Json::array({Plan(50, 10, "q1"), Plan(75, 15, "q2")})));
-  Step(0.2);
+  ticks.Advance(0.2);
   EXPECT_EQ(cellsOnScreen(), 2);
   EXPECT_EQ(shown(), (Strings{"50 / 10 INR", "75 / 15 INR"}));
   EXPECT_TRUE(scrollEnabled());
@@ -156,10 +152,10 @@ TEST_F(CoinStoreTest, ANewAnswerDuringTheBuildRebuildsFromScratch) {
 
 TEST_F(CoinStoreTest, ReopeningLeavesNoCellOfTheEarlierList) {
   Answer(::Answer(kThreePlans));
-  Step(0.6);
+  ticks.Advance(0.6);
   store->onCloseBtn();
   Answer(::Answer(Json::array({Plan(1, 2, "r1")})));
-  Step(0.6);
+  ticks.Advance(0.6);
   EXPECT_EQ(cellsOnScreen(), 1);
   EXPECT_EQ(shown(), Strings{"1 / 2 INR"});
   EXPECT_FALSE(popup().rect().hidden());
@@ -182,7 +178,7 @@ TEST_F(CoinStoreTest, AnUnreadablePackEndsTheListThereWithoutAnEmptyCell) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Answer(c.data);
-    Step(0.2);
+    ticks.Advance(0.2);
     EXPECT_FALSE(popup().rect().hidden());
     EXPECT_EQ(shown(), c.cells);
     EXPECT_EQ(cellsOnScreen(), static_cast<int>(c.cells.size()));
@@ -193,7 +189,7 @@ TEST_F(CoinStoreTest, AnUnreadablePackEndsTheListThereWithoutAnEmptyCell) {
 
 TEST_F(CoinStoreTest, AnEmptyListShowsTheStoreEmpty) {
   Answer(::Answer(Json::array()));
-  Step(0.1);
+  ticks.Advance(0.1);
   EXPECT_FALSE(popup().rect().hidden());
   EXPECT_EQ(cellsOnScreen(), 0);
   EXPECT_TRUE(scrollEnabled());
@@ -204,7 +200,7 @@ TEST_F(CoinStoreTest, AnAnswerOutsideTheDashboardIsDropped) {
   EXPECT_EQ(CoinStoreController::Inst, nullptr);
   eng::Log::Capture(true);
   Answer(::Answer(kThreePlans));
-  Step(0.1);
+  ticks.Advance(0.1);
   std::string log = eng::Log::Captured();
   eng::Log::Capture(false);
   EXPECT_NE(log.find("CoinStoreController::OnReceive_PD_Event: screen not loaded"), std::string::npos) << log;

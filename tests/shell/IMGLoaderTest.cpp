@@ -18,6 +18,7 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/Image.h"
 #include "shell/picture/IMGLoader.h"
+#include "tests/support/FrameStepper.h"
 #include "tests/support/ScratchDir.h"
 
 namespace {
@@ -51,7 +52,6 @@ struct Fetches {
 class IMGLoaderTest : public ::testing::Test {
  protected:
   IMGLoaderTest() {
-    engine.SetRealClock(&clock);
     picture = engine.scenes().sceneRoot()->AddChild("Avatar");
     picture->AddComponent<eng::Image>("Dashboard/avatar");
     loader = picture->AddComponent<IMGLoader>();
@@ -60,12 +60,6 @@ class IMGLoaderTest : public ::testing::Test {
     loader->preloader = spinner;
     loader->fetch = fetches.fetcher();
     engine.Step(kFrame);
-  }
-  void frames(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += kFrame) {
-      clock.advance(kFrame);
-      engine.Step(kFrame);
-    }
   }
   bool spinning() const { return loader->preloader.get()->enabled(); }
   std::string sprite() const { return loader->icon.get()->sprite; }
@@ -78,6 +72,7 @@ class IMGLoaderTest : public ::testing::Test {
   static constexpr double kFrame = 0.05;
   eng::FakeClock clock;
   eng::Engine engine;
+  FrameStepper step{engine, clock, kFrame};
   Fetches fetches;
   eng::GameObject* picture;
   IMGLoader* loader;
@@ -88,7 +83,7 @@ TEST_F(IMGLoaderTest, DownloadedPictureReplacesTheDefaultAndStopsTheSpinner) {
   EXPECT_TRUE(spinning());
   ASSERT_EQ(fetches.urls, std::vector<std::string>{"https://pics.example/asha.png"});
   fetches.answer(0, Png(4, 3));
-  frames(0.1);
+  step.Advance(0.1);
   EXPECT_FALSE(spinning());
   EXPECT_TRUE(loader->isLoaded);
   EXPECT_EQ(shownSize(), (std::pair{4, 3}));
@@ -97,7 +92,7 @@ TEST_F(IMGLoaderTest, DownloadedPictureReplacesTheDefaultAndStopsTheSpinner) {
 TEST_F(IMGLoaderTest, DisabledComponentDoesNothingNotEvenTheSpinner) {
   loader->SetEnabled(false);
   loader->LoadIMG("https://pics.example/asha.png", false);
-  frames(0.2);
+  step.Advance(0.2);
   EXPECT_TRUE(fetches.urls.empty());
   EXPECT_FALSE(spinning());
   EXPECT_EQ(sprite(), "Dashboard/avatar");
@@ -105,7 +100,7 @@ TEST_F(IMGLoaderTest, DisabledComponentDoesNothingNotEvenTheSpinner) {
 
 TEST_F(IMGLoaderTest, OfflineLeavesThePictureAsItIs) {
   loader->LoadIMG("https://pics.example/asha.png", true);
-  frames(0.2);
+  step.Advance(0.2);
   EXPECT_TRUE(fetches.urls.empty());
   EXPECT_FALSE(spinning());
   EXPECT_FALSE(loader->isLoaded);
@@ -122,14 +117,14 @@ TEST_F(IMGLoaderTest, TheLatestRequestWinsWhicheverFinishesLast) {
     ASSERT_EQ(fetches.urls.size(), 2u);
     if (olderFinishesLast) {
       fetches.answer(1, Png(6, 6));
-      frames(0.1);
+      step.Advance(0.1);
       fetches.answer(0, Png(2, 2));
     } else {
       fetches.answer(0, Png(2, 2));
-      frames(0.1);
+      step.Advance(0.1);
       fetches.answer(1, Png(6, 6));
     }
-    frames(0.1);
+    step.Advance(0.1);
     EXPECT_EQ(shownSize(), (std::pair{6, 6}));
     EXPECT_FALSE(spinning());
   }
@@ -140,15 +135,15 @@ TEST_F(IMGLoaderTest, FailedDownloadsAreRetriedAfterAGrowingPause) {
   const double pauses[] = {1, 2, 4, 8, 16, 30, 30};
   for (std::size_t i = 0; i < std::size(pauses); ++i) {
     fetches.fail(i);
-    frames(pauses[i] - 0.1);
+    step.Advance(pauses[i] - 0.1);
     EXPECT_EQ(fetches.urls.size(), i + 1) << "retried before " << pauses[i] << " s";
-    frames(0.15);
+    step.Advance(0.15);
     ASSERT_EQ(fetches.urls.size(), i + 2) << "not retried after " << pauses[i] << " s";
     EXPECT_TRUE(spinning());
   }
   for (const auto& url : fetches.urls) EXPECT_EQ(url, "https://pics.example/asha.png");
   fetches.answer(std::size(pauses), Png(3, 3));
-  frames(0.1);
+  step.Advance(0.1);
   EXPECT_EQ(shownSize(), (std::pair{3, 3}));
 }
 
@@ -156,7 +151,7 @@ TEST_F(IMGLoaderTest, DisablingEndsTheRetries) {
   loader->LoadIMG("https://pics.example/asha.png", false);
   fetches.fail(0);
   loader->SetEnabled(false);
-  frames(5);
+  step.Advance(5);
   EXPECT_EQ(fetches.urls.size(), 1u);
 }
 
@@ -164,7 +159,7 @@ TEST_F(IMGLoaderTest, OnlyHttpAndHttpsPicturesAreFetched) {
   for (const char* url : {"file:///etc/passwd", "ftp://pics.example/a.png", "javascript:alert(1)", "pics/asha.png",
                           "wss://pics.example/a.png", "https://user:pw@pics.example/a.png", ""}) {
     loader->LoadIMG(url, false);
-    frames(0.1);
+    step.Advance(0.1);
     EXPECT_FALSE(spinning()) << url;
   }
   EXPECT_TRUE(fetches.urls.empty());
@@ -175,7 +170,7 @@ TEST_F(IMGLoaderTest, OnlyHttpAndHttpsPicturesAreFetched) {
 TEST_F(IMGLoaderTest, AnAnswerThatIsNoPictureLeavesTheSpinnerAndIsNotRetried) {
   loader->LoadIMG("https://pics.example/asha.png", false);
   fetches.answer(0, "<html>not found</html>");
-  frames(40);
+  step.Advance(40);
   EXPECT_TRUE(spinning());
   EXPECT_FALSE(loader->isLoaded);
   EXPECT_EQ(sprite(), "Dashboard/avatar");
@@ -203,7 +198,7 @@ TEST_F(IMGLoaderTest, ADownloadedPictureIsDrawn) {
   picture->rect().Place({0.5f, 0.5f}, {0, 0}, {200, 200});
   loader->LoadIMG("https://pics.example/asha.png", false);
   fetches.answer(0, Png(8, 8));  // solid red
-  frames(0.1);
+  step.Advance(0.1);
   ScratchDir dir;
   const std::string shot = dir.file("shot.png");
   ASSERT_TRUE(engine.Screenshot(shot));
@@ -225,7 +220,7 @@ TEST_F(IMGLoaderTest, PicturesAreFreedWithTheirImage) {
   fetches.answer(0, Png(2, 2));
   loader->LoadIMG("https://pics.example/b.png", false);
   fetches.answer(1, Png(3, 3));
-  frames(0.1);
+  step.Advance(0.1);
   EXPECT_EQ(eng::PictureStore::count(), before + 1);  // the first one went when the second came
   picture->Destroy();
   engine.Step(kFrame);

@@ -21,6 +21,7 @@
 #include "shell/invite/InviteFriendsController.h"
 #include "shell/invite/InviteNotification.h"
 #include "shell/invite/InviteScreens.h"
+#include "tests/support/FrameStepper.h"
 #include "tests/support/ShellHarness.h"
 
 namespace {
@@ -58,14 +59,6 @@ class InvitationsTest : public ::testing::Test {
     app.link.ClearSent();
   }
 
-  // Frames finer than the rows' gap, so that each row shows when it is due.
-  void Step(double seconds) {
-    constexpr double kTick = 0.005;
-    for (double t = 0; t < seconds - 1e-9; t += kTick) {
-      app.clock.advance(kTick);
-      app.engine.Step(kTick);
-    }
-  }
   int cellsOnScreen() const { return panel->ListParent.get()->childCount(); }
   static bool markerShown(const eng::Ref<eng::GameObject>& marker) {
     auto* object = marker.get();
@@ -84,6 +77,8 @@ class InvitationsTest : public ::testing::Test {
   }
 
   ShellHarness app;
+  // Frames finer than the rows' gap, so that each row shows when it is due.
+  FrameStepper ticks{app.engine, app.clock, 0.005};
   InviteFriendsController* panel = nullptr;
   InviteNotification* popup = nullptr;
 };
@@ -126,13 +121,13 @@ TEST_F(InvitationsTest, AListAnswerAddsOneCellEveryTwentiethOfASecond) {
   EXPECT_TRUE(panel->Invite_DataScrollView.get()->enabled());
   EXPECT_EQ(panel->ListType, "GAME");
   EXPECT_EQ(cellsOnScreen(), 1);
-  Step(0.045);
+  ticks.Advance(0.045);
   EXPECT_EQ(cellsOnScreen(), 1);
-  Step(0.005);
+  ticks.Advance(0.005);
   EXPECT_EQ(cellsOnScreen(), 2);
-  Step(0.045);
+  ticks.Advance(0.045);
   EXPECT_EQ(cellsOnScreen(), 2);
-  Step(0.005);
+  ticks.Advance(0.005);
   EXPECT_EQ(cellsOnScreen(), 3);
   ASSERT_EQ(panel->Gcells.size(), 3u);
   const char* names[] = {"Asha", "Bilal", "Chen"};

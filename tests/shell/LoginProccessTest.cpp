@@ -57,15 +57,6 @@ class LoginProccessTest : public ::testing::Test {
     app.Frame();
     return process;
   }
-  // Frames without time passing, until the socket thread has done its part.
-  bool Settle(const std::function<bool()>& done) {
-    for (int i = 0; i < 2000; ++i) {
-      app.engine.Step(0);
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
-  }
   // Frames of fake time, with a pause for the socket thread between them.
   bool RunUntil(const std::function<bool()>& done, double limit) {
     for (double t = 0; t < limit; t += ShellHarness::kFrame) {
@@ -84,7 +75,7 @@ class LoginProccessTest : public ::testing::Test {
       at = eng::Time::time();
     });
     app.link.Drop();
-    EXPECT_TRUE(Settle([&] { return reopened == 1; }));
+    EXPECT_TRUE(app.step.Settle([&] { return reopened == 1; }));
     SocketHandler::OnSocketOpenCustomCall.Unsubscribe(sub);
     return at;
   }

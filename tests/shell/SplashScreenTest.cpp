@@ -30,6 +30,7 @@
 #include "shell/splash/SplashScreen.h"
 #include "tests/support/FakeHttp.h"
 #include "tests/support/FakeLink.h"
+#include "tests/support/FrameStepper.h"
 
 namespace {
 
@@ -60,7 +61,6 @@ class Start {
     SocketEventReceiver::screens = ScreenHandlers{};
     eng::Browser::ResetForTests();
     eng::Browser::SetLaunchEnabled(false);
-    engine.SetRealClock(&clock);
     engine.scenes().Register(SceneNames::Splace, [](eng::GameObject& root) { BuildSplace(root, Deployment()); });
     for (const char* name : {SceneNames::Login, SceneNames::GameSelection})
       engine.scenes().Register(name, [](eng::GameObject&) {});
@@ -77,13 +77,8 @@ class Start {
     eng::Settings::DeleteAll();
     eng::Reachability::SetMode(eng::ReachabilityMode::Auto);
   }
-  void Frame() {
-    clock.advance(kFrame);
-    engine.Step(kFrame);
-  }
-  void Advance(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += kFrame) Frame();
-  }
+  void Frame() { step.Frame(); }
+  void Advance(double seconds) { step.Advance(seconds); }
   bool Shown(const char* panel) {
     auto* object = engine.scenes().Find(panel);
     return object && !object->rect().hidden();
@@ -102,6 +97,7 @@ class Start {
   FakeHttp chooser, pings;
   eng::FakeClock clock;
   eng::Engine engine;
+  FrameStepper step{engine, clock, kFrame};
 };
 
 TEST(SplashScreen, UpdateCheckOnTheChoosersAnswer) {

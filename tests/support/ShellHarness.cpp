@@ -17,7 +17,6 @@ ShellHarness::ShellHarness() {
   eng::Reachability::SetMode(eng::ReachabilityMode::Online);
   eng::Settings::DeleteAll();
   SocketEventReceiver::screens = ScreenHandlers{};
-  engine.SetRealClock(&clock);
   for (const char* name : {SceneNames::Splace, SceneNames::Login, SceneNames::GameSelection, SceneNames::LudoDashBoard,
                            SceneNames::LudoPlay, SceneNames::TambolaDashBoard, SceneNames::TambolaPlay,
                            SceneNames::TeenpattiDashBoard, SceneNames::TeenPattiPlay})
@@ -50,15 +49,6 @@ ShellHarness::~ShellHarness() {
   Config_Server::Inst = nullptr;
   eng::Settings::DeleteAll();
   eng::Reachability::SetMode(eng::ReachabilityMode::Auto);
-}
-
-void ShellHarness::Frame() {
-  clock.advance(kFrame);
-  engine.Step(kFrame);
-}
-
-void ShellHarness::Advance(double seconds) {
-  for (double t = 0; t < seconds - 1e-9; t += kFrame) Frame();
 }
 
 void ShellHarness::Load(const std::string& scene) {

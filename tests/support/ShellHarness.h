@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/time/Clock.h"
 #include "tests/support/FakeLink.h"
+#include "tests/support/FrameStepper.h"
 
 class GS;
 class SocketEventManager;
@@ -26,8 +27,8 @@ class ShellHarness {
   ShellHarness(const ShellHarness&) = delete;
   ShellHarness& operator=(const ShellHarness&) = delete;
 
-  void Frame();
-  void Advance(double seconds);
+  void Frame() { step.Frame(); }
+  void Advance(double seconds) { step.Advance(seconds); }
   // Loads a scene and runs the frame that applies it and the one that starts its objects.
   void Load(const std::string& scene);
   const std::string& Scene();
@@ -39,6 +40,7 @@ class ShellHarness {
   FakeLink link;
   eng::FakeClock clock;
   eng::Engine engine;
+  FrameStepper step{engine, clock, kFrame};
   Config_Server config{DeploymentConfig{}};
   eng::GameObject* app = nullptr;
   GS* gs = nullptr;

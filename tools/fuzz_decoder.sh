@@ -8,7 +8,7 @@ seconds=${1:-60}
 out=build-fuzz
 mkdir -p "$out/corpus" "$out/crashes"
 
-sources=(tools/fuzz/decoder_fuzz.cpp core/SocketIOPacket.cpp core/LogMask.cpp engine/platform/Log.cpp engine/time/Time.cpp)
+sources=(tools/fuzz/decoder_fuzz.cpp core/SocketIOPacket.cpp core/LogMask.cpp engine/platform/Log.cpp)
 bin="$out/decoder_fuzz"
 if [ ! -x "$bin" ] || [ -n "$(find "${sources[@]}" core/SocketIOPacket.h core/LogMask.h -newer "$bin")" ]; then
   echo "fuzz: building $bin"

@@ -73,11 +73,12 @@ class Probe {
   }
 
  private:
-  eng::WebSocketClient ws_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::vector<std::string> frames_;
   bool closed_ = false;
+  // Last, so it goes first: its I/O thread may still deliver into the members above.
+  eng::WebSocketClient ws_;
 };
 
 std::string request(const std::string& en, const json& data) {

@@ -17,9 +17,11 @@ void Component::SetEnabled(bool on) {
 
 bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed() && owner_->activeInHierarchy(); }
 
-void Component::destroyNow() {
+void Component::destroyNow(bool ownerActive) {
   if (destroyed()) return;
-  markDestroyed();
+  bool wasEnabled = awoken_ && enabled_ && ownerActive;
+  markDestroyed();  // first, so that nothing called from here disables or destroys it again
+  if (wasEnabled) OnDisable();
   if (awoken_) OnDestroy();
 }
 

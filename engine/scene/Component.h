@@ -11,7 +11,8 @@ class GameObject;
 
 // A behaviour on a GameObject. The engine calls Awake when the object first becomes active in
 // a loaded scene, Start before the first Update (only while enabled and active), Update every
-// frame, OnDestroy once when the object or component is destroyed.
+// frame, OnDisable when it stops being active and enabled (also on destruction, before
+// OnDestroy), OnDestroy once when the object or component is destroyed.
 class Component : public Object {
  protected:
   // For components that support cloning: return CloneAs<MyType>(*this).
@@ -54,7 +55,8 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Lifecycle;
-  void destroyNow();
+  // ownerActive: its object was active in a loaded scene until this destruction.
+  void destroyNow(bool ownerActive);
 
   GameObject* owner_ = nullptr;
   bool enabled_ = true;

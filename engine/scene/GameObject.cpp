@@ -164,24 +164,24 @@ void GameObject::attach(std::shared_ptr<Component> component) {
 void GameObject::DestroyComponent(Component* component) {
   for (auto& c : components_)
     if (c.get() == component) {
-      c->destroyNow();
+      c->destroyNow(liveActive());
       destroyedSinceSweep_ = true;
     }
 }
 
 void GameObject::Destroy() {
   if (destroyed()) return;
-  destroyTree();
+  destroyTree(liveActive());
 }
 
 bool GameObject::TakeDestroyedFlag() { return std::exchange(destroyedSinceSweep_, false); }
 
-void GameObject::destroyTree() {
+void GameObject::destroyTree(bool wasActive) {
   markDestroyed();
   destroyedSinceSweep_ = true;
-  for (auto& c : std::vector(components_)) c->destroyNow();
+  for (auto& c : std::vector(components_)) c->destroyNow(wasActive);
   for (auto& child : std::vector(children_))
-    if (!child->destroyed()) child->destroyTree();
+    if (!child->destroyed()) child->destroyTree(wasActive && child->active_);
 }
 
 GameObject* GameObject::Clone(GameObject* parent) const {

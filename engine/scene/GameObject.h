@@ -81,8 +81,9 @@ class GameObject : public Object {
   const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
   void DestroyComponent(Component* component);
 
-  // Destroys this object and everything beneath it: OnDestroy runs now, the memory goes at
-  // the next safe point of the frame. Destroying twice is harmless.
+  // Destroys this object and everything beneath it: OnDisable (of what was enabled) and
+  // OnDestroy run now, the memory goes at the next safe point of the frame. Destroying twice is
+  // harmless.
   void Destroy();
   // A deep copy of this object's tree and components (components must be copyable), placed
   // under the given parent, awake if that parent is live.
@@ -101,7 +102,8 @@ class GameObject : public Object {
   void wakeTree();
   void markWorld(bool inWorld);
   void notifyActive(bool becameActive);
-  void destroyTree();
+  void destroyTree(bool wasActive);
+  bool liveActive() const { return inWorld_ && activeInHierarchy(); }
 
   std::string name_;
   RectTransform rect_;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/platform/Log.h"
+#include "engine/ui/Placement.h"
 
 namespace eng {
 
@@ -33,6 +34,38 @@ void GameObject::SetParent(GameObject* parent) {
   if (parent->inWorld_ && !inWorld_) SetInWorld(true);
   if (wasActive != activeInHierarchy()) notifyActive(!wasActive);
 }
+
+namespace {
+
+// The pivot of a placed rectangle, in its layout space (y down).
+Vec2 pivotPoint(const Placement& at, const RectTransform& t) {
+  return {at.rect.x + t.pivot.x * at.rect.w, at.rect.y + (1 - t.pivot.y) * at.rect.h};
+}
+
+}  // namespace
+
+Vec2 GameObject::TransformPoint(Vec2 local) const {
+  Vec2 canvas = CurrentCanvas();
+  Placement at = Placement::Of(*this, canvas);
+  Vec2 screen = at.toScreen.Apply(pivotPoint(at, rect_) + Vec2{local.x, -local.y});
+  return {screen.x, canvas.y - screen.y};
+}
+
+Vec2 GameObject::InverseTransformPoint(Vec2 world) const {
+  Vec2 canvas = CurrentCanvas();
+  Placement at = Placement::Of(*this, canvas);
+  Vec2 layout = at.toScreen.Inverse().Apply({world.x, canvas.y - world.y}) - pivotPoint(at, rect_);
+  return {layout.x, -layout.y};
+}
+
+Vec2 GameObject::position() const { return TransformPoint({}); }
+
+void GameObject::SetPosition(Vec2 world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
+
+Vec2 GameObject::localPosition() const { return parent_ ? parent_->InverseTransformPoint(position()) : position(); }
+
+// The pivot moves one for one with the anchored position inside the parent's space.
+void GameObject::SetLocalPosition(Vec2 local) { rect_.anchoredPosition = rect_.anchoredPosition + (local - localPosition()); }
 
 int GameObject::childCount() const {
   return static_cast<int>(std::count_if(children_.begin(), children_.end(), [](auto& c) { return !c->destroyed(); }));

@@ -26,6 +26,18 @@ class GameObject : public Object {
   // Multiplies the opacity of everything drawn beneath this object.
   float alpha = 1;
 
+  // Space. The world is the canvas, in units with y up from its bottom-left corner. An object's
+  // position is where its pivot is; a local position is relative to the parent's pivot, in the
+  // parent's own units (before the parent's scale and rotation), y up.
+  Vec2 position() const;
+  void SetPosition(Vec2 world);
+  Vec2 localPosition() const;
+  void SetLocalPosition(Vec2 local);
+  // A point in this object's own space (from its pivot, before its scale and rotation) to the
+  // world, and back: parent->InverseTransformPoint(p) is p in the parent's space.
+  Vec2 TransformPoint(Vec2 local) const;
+  Vec2 InverseTransformPoint(Vec2 world) const;
+
   // Tree.
   GameObject* parent() const { return parent_; }
   GameObject* AddChild(std::string name);

@@ -57,6 +57,12 @@ Tweens::Handle Tweens::Move(GameObject* target, Vec2 to, float duration) {
   return add(target, TweenKind::Move, to, duration);
 }
 
+Tweens::Handle Tweens::MoveWorld(GameObject* target, Vec2 to, float duration) {
+  auto handle = add(target, TweenKind::Move, to, duration);
+  find(handle.id())->world = true;
+  return handle;
+}
+
 Tweens::Handle Tweens::Rotate(GameObject* target, float toDegrees, float duration) {
   return add(target, TweenKind::Rotate, {toDegrees, 0}, duration);
 }
@@ -89,7 +95,7 @@ bool Tweens::IsTweening(GameObject* target) const {
 
 Vec2 Tweens::current(const Tween& t, GameObject& target) const {
   switch (t.kind) {
-    case TweenKind::Move: return target.rect().anchoredPosition;
+    case TweenKind::Move: return t.world ? target.position() : target.rect().anchoredPosition;
     case TweenKind::Scale: return target.rect().scale;
     case TweenKind::Rotate: return {target.rect().rotation, 0};
     case TweenKind::Fade: return {target.alpha, 0};
@@ -100,7 +106,12 @@ Vec2 Tweens::current(const Tween& t, GameObject& target) const {
 
 void Tweens::apply(const Tween& t, GameObject& target, Vec2 value) const {
   switch (t.kind) {
-    case TweenKind::Move: target.rect().anchoredPosition = value; break;
+    case TweenKind::Move:
+      if (t.world)
+        target.SetPosition(value);
+      else
+        target.rect().anchoredPosition = value;
+      break;
     case TweenKind::Scale: target.rect().scale = value; break;
     case TweenKind::Rotate: target.rect().rotation = value.x; break;
     case TweenKind::Fade: target.alpha = value.x; break;

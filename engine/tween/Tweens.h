@@ -32,6 +32,8 @@ class Tweens {
   Handle Scale(GameObject* target, float to, float duration);
   // The anchored position to `to`.
   Handle Move(GameObject* target, Vec2 to, float duration);
+  // The world position (GameObject::position) to `to`, in a straight line on the canvas.
+  Handle MoveWorld(GameObject* target, Vec2 to, float duration);
   Handle Rotate(GameObject* target, float toDegrees, float duration);
   Handle Fade(GameObject* target, float toAlpha, float duration);
   // A value from `from` to `to`, handed to onUpdate each frame; owned by `owner`.
@@ -54,6 +56,7 @@ class Tweens {
     float duration, delay = 0, elapsed = 0;
     Ease curve = Ease::Linear;
     bool begun = false, cancelled = false;
+    bool world = false;  // a move in world space
     std::function<void(Vec2)> update;
     std::function<void()> complete;
   };

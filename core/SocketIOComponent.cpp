@@ -1,8 +1,10 @@
 #include "core/SocketIOComponent.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <deque>
 #include <map>
+#include <mutex>
 #include <vector>
 
 #include "core/WebSocketTransport.h"
@@ -56,6 +58,17 @@ struct SocketIOComponent::Inbox {
 
   mutable std::mutex sidLock;
   std::string sid;
+
+  // The socket thread's rest: it wakes for a state change or for a link that ended.
+  std::mutex threadMutex;
+  std::condition_variable wake;
+  bool linkEnded = false;
+
+  void LinkEnded() {
+    std::lock_guard lock(threadMutex);
+    linkEnded = true;
+    wake.notify_all();
+  }
 
   std::vector<Handler> HandlersOf(const std::string& name) {
     std::lock_guard lock(handlersLock);
@@ -162,36 +175,43 @@ void SocketIOComponent::SetUpWS() {
   };
   handlers.onError = [inbox](const std::string& error) {
     eng::LogError("WebSocket error: " + error);
-    if (auto in = inbox.lock()) in->DeliverNow("error");
+    if (auto in = inbox.lock()) {
+      in->DeliverNow("error");
+      in->LinkEnded();
+    }
   };
   handlers.onClose = [inbox] {
-    if (auto in = inbox.lock()) in->DeliverNow("close");
+    if (auto in = inbox.lock()) {
+      in->DeliverNow("close");
+      in->LinkEnded();
+    }
   };
   ws_->SetHandlers(std::move(handlers));
 }
 
 void SocketIOComponent::Connect() {
-  std::lock_guard lock(threadMutex_);
+  std::lock_guard lock(inbox_->threadMutex);
   connected_ = true;
   threadWs_ = ws_;
   if (!socketThread_.joinable() && !stopping_) {
     ++threadsStarted_;
     socketThread_ = std::thread([this] { socketLoop(); });
   }
-  wake_.notify_all();
+  inbox_->wake.notify_all();
 }
 
 void SocketIOComponent::Close() {
   EmitClose();
-  std::lock_guard lock(threadMutex_);
+  std::lock_guard lock(inbox_->threadMutex);
   connected_ = false;
-  wake_.notify_all();
+  inbox_->wake.notify_all();
 }
 
 // One thread for the component's life: it keeps the WebSocket up while connected, closes it
 // when the connected state is left, and then sleeps until the next Connect.
 void SocketIOComponent::socketLoop() {
-  std::unique_lock lock(threadMutex_);
+  std::unique_lock lock(inbox_->threadMutex);
+  auto& wake = inbox_->wake;
   bool closed = true;
   while (!stopping_) {
     auto ws = threadWs_;
@@ -202,24 +222,27 @@ void SocketIOComponent::socketLoop() {
         lock.lock();
       }
       closed = true;
-      wake_.wait(lock, [this] { return stopping_ || (connected_ && threadWs_); });
+      wake.wait(lock, [this] { return stopping_ || (connected_ && threadWs_); });
       continue;
     }
     closed = false;
+    inbox_->linkEnded = false;
     lock.unlock();
     int pause = reconnectDelay;
     if (!ws->IsConnected() && !ws->Connect()) pause = retryDelay;
     lock.lock();
-    wake_.wait_for(lock, std::chrono::milliseconds(pause), [this] { return stopping_ || !connected_; });
+    bool up = pause == reconnectDelay;
+    wake.wait_for(lock, std::chrono::milliseconds(pause),
+                  [this, up] { return stopping_ || !connected_ || (up && inbox_->linkEnded); });
   }
 }
 
 void SocketIOComponent::stopSocketThread() {
   {
-    std::lock_guard lock(threadMutex_);
+    std::lock_guard lock(inbox_->threadMutex);
     stopping_ = true;
     connected_ = false;
-    wake_.notify_all();
+    inbox_->wake.notify_all();
   }
   if (!socketThread_.joinable()) return;
   // A connect in progress is cut short so the thread can be joined.

@@ -1,10 +1,8 @@
 #pragma once
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 
@@ -34,8 +32,9 @@ class SocketIOComponent : public eng::Component {
   };
 
   std::string url;
-  // Milliseconds the socket thread rests between checks while the WebSocket is up.
-  int reconnectDelay = 5;
+  // Longest rest, in milliseconds, of the socket thread between checks while the WebSocket is
+  // up; a link that ends wakes it at once.
+  int reconnectDelay = 1000;
   // Milliseconds after a failed connect attempt before the next, so a refusing server is not
   // hammered in a tight loop.
   int retryDelay = 250;
@@ -95,9 +94,8 @@ class SocketIOComponent : public eng::Component {
   std::atomic<bool> connected_{false};
   std::atomic<int> threadsStarted_{0};
 
-  // The socket thread sleeps on `wake_` and works with the WebSocket current at Connect.
-  std::mutex threadMutex_;
-  std::condition_variable wake_;
+  // The socket thread sleeps on the inbox's `wake` and works with the WebSocket current at
+  // Connect; the lock is `inbox_->threadMutex`.
   std::thread socketThread_;
   std::shared_ptr<Transport> threadWs_;
   bool stopping_ = false;

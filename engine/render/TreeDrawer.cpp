@@ -15,6 +15,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/SortingLayers.h"
 #include "engine/ui/Text.h"
 
 namespace eng {
@@ -50,7 +51,14 @@ Color darker(Color c) { return c * Color{150, 150, 150, 255}; }
 
 void TreeDrawer::Draw(GameObject& root, Vec2 canvas) {
   if (auto* group = EnabledComponent<LayoutGroup>(root)) group->Arrange({0, 0, canvas.x, canvas.y});
-  drawObject(root, Placement::Root(root.rect(), canvas), 1);
+  for (const auto& layer : SortingLayers(root, canvas)) {
+    if (layer.clipped && !painter_.PushClip(layer.clip)) {
+      painter_.PopClip();
+      continue;
+    }
+    drawObject(*layer.object, layer.at, layer.alpha);
+    if (layer.clipped) painter_.PopClip();
+  }
 }
 
 void TreeDrawer::drawObject(GameObject& object, const Placement& at, float alpha) {
@@ -66,7 +74,7 @@ void TreeDrawer::drawObject(GameObject& object, const Placement& at, float alpha
   for (auto& child : object.children()) {
     if (child->destroyed()) continue;
     if (auto* group = EnabledComponent<LayoutGroup>(*child)) group->Arrange(at.rect);
-    drawObject(*child, at.Child(child->rect()), alpha);
+    if (!child->sortingOrder) drawObject(*child, at.Child(child->rect()), alpha);  // else drawn as its own layer
   }
   if (clips) painter_.PopClip();
 }

@@ -16,8 +16,8 @@ class Text;
 class TextCache;
 struct Placement;
 
-// Draws one tree of UI objects in sibling order (later on top), skipping what is inactive or
-// hidden by scale 0; opacity multiplies down the tree and scroll views clip their content.
+// Draws one tree of UI objects in sibling order (later on top), objects with a sorting order as
+// layers of their own (SortingLayers), skipping what is inactive or hidden by scale 0; opacity multiplies down the tree and scroll views clip their content.
 class TreeDrawer {
  public:
   TreeDrawer(Painter& painter, SpriteCache& sprites, TextCache& texts)

@@ -223,6 +223,7 @@ GameObject* GameObject::Clone(GameObject* parent) const {
   copy->inWorld_ = false;  // wake only once the whole copy stands
   copy->rect_ = rect_;
   copy->alpha = alpha;
+  copy->sortingOrder = sortingOrder;
   copy->active_ = active_;
   for (auto& c : components_) {
     if (c->destroyed()) continue;

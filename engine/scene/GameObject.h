@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,10 @@ class GameObject : public Object {
   const RectTransform& rect() const { return rect_; }
   // Multiplies the opacity of everything drawn beneath this object.
   float alpha = 1;
+  // Set: this object and what lies beneath it are drawn and hit-tested as a layer of their own,
+  // above the rest of the root (order 0) when positive, beneath it when negative; ties keep
+  // tree order. Unset: drawn in tree order within the enclosing layer.
+  std::optional<int> sortingOrder;
 
   // Space. The world is the canvas, in units with y up from its bottom-left corner. An object's
   // position is where its pivot is; a local position is relative to the parent's pivot, in the

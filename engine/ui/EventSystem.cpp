@@ -11,6 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/SortingLayers.h"
 
 namespace eng {
 
@@ -33,7 +34,8 @@ GameObject* hitIn(GameObject& object, const Placement& at, Vec2 point) {
   // A scroll view's viewport clips its content for taps as it does for drawing.
   if (EnabledComponent<ScrollView>(object) && !at.Contains(point)) return nullptr;
   for (auto& child : std::views::reverse(object.children()))
-    if (auto* hit = hitIn(*child, at.Child(child->rect()), point)) return hit;
+    if (!child->sortingOrder)  // else hit as its own layer
+      if (auto* hit = hitIn(*child, at.Child(child->rect()), point)) return hit;
   return raycastTarget(object) && at.Contains(point) ? &object : nullptr;
 }
 
@@ -60,9 +62,13 @@ bool within(const GameObject* object, const GameObject* ancestor) {
 
 GameObject* EventSystem::HitTest(Vec2 point, const std::vector<GameObject*>& roots) const {
   Vec2 canvas = CurrentCanvas();
-  for (auto* root : std::views::reverse(roots))
-    if (root)
-      if (auto* hit = hitIn(*root, Placement::Root(root->rect(), canvas), point)) return hit;
+  for (auto* root : std::views::reverse(roots)) {
+    if (!root) continue;
+    auto layers = SortingLayers(*root, canvas);
+    for (const auto& layer : std::views::reverse(layers))
+      if (!layer.clipped || layer.clip.contains(point))
+        if (auto* hit = hitIn(*layer.object, layer.at, point)) return hit;
+  }
   return nullptr;
 }
 

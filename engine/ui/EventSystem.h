@@ -14,7 +14,7 @@ class InputField;
 class ScrollView;
 
 // Routes pointer and key events to the UI: hit testing walks the tree from the top drawn
-// object down, skipping what is hidden (scale 0), inactive or not a raycast target; a
+// object down (the highest sorting layer first), skipping what is hidden (scale 0), inactive or not a raycast target; a
 // blocking image (such as a modal overlay) stops the walk.
 class EventSystem {
  public:

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -240,6 +241,25 @@ TEST_F(RenderTest, RotationTurnsPanelsAndSprites) {
     o->Destroy();
     root->Sweep();
   }
+}
+
+TEST_F(RenderTest, SortingOrderDrawsLayersAboveOrBeneathTreeOrder) {
+  auto painted = [&](GameObject* parent, Color c, std::optional<int> order) {
+    auto* o = box(parent, 40, 20, 60, 60);
+    o->AddComponent<eng::Image>(c);
+    o->sortingOrder = order;
+    return o;
+  };
+  auto* board = box(root.get(), 0, 0, 110, 100);
+  board->AddComponent<eng::Image>(Color::White);
+  painted(board, Color::Red, 2);
+  painted(board, Color::Green, 1);  // later in the tree, drawn beneath red
+  auto* behind = painted(root.get(), Color::Blue, -1);  // after the board in the tree, beneath all
+  behind->rect().Place({0, 1}, {100, -50}, {60, 60});   // x 70 to 130: half under the board
+  Picture p = shot();
+  EXPECT_TRUE(near(p.at(85, 50), Color::Red)) << show(p.at(85, 50));
+  EXPECT_TRUE(near(p.at(105, 50), Color::White)) << show(p.at(105, 50));
+  EXPECT_TRUE(near(p.at(120, 50), Color::Blue)) << show(p.at(120, 50));
 }
 
 TEST_F(RenderTest, ScrollViewClipsItsContent) {

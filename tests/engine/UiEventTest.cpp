@@ -349,3 +349,43 @@ TEST_F(UiEventTest, ClonedButtonKeepsItsHandlerButNotItsPress) {
 }
 
 }  // namespace
+
+// Tokens on a turned, scaled board: the top-most by sorting order takes the tap, whatever the
+// tree order, as drawing puts it on top.
+TEST_F(UiEventTest, TapGoesToTheHighestSortingOrderThroughATurnedScaledBoard) {
+  auto* board = scene()->AddChild("Board");
+  board->rect().Place({0.5f, 0.5f}, {0, 0}, {400, 400});
+  board->rect().rotation = 45;
+  board->rect().scale = {1.5f, 1.5f};
+  board->AddComponent<eng::Image>(eng::Color::White);
+  int red = 0, green = 0;
+  auto token = [&](const char* name, int order, int* clicks) {
+    auto* t = button(board, name, clicks);
+    t->rect().Place({0.5f, 0.5f}, {100, 0}, {60, 60});  // both on one square, off the board's centre
+    t->sortingOrder = order;
+    return t;
+  };
+  GameObject* r1 = token("R1", 3, &red);
+  GameObject* g1 = token("G1", 2, &green);  // later in the tree, lower in order
+  eng::Vec2 square = eng::Placement::Of(*r1, {720, 1280}).screenCenter();
+  EXPECT_NEAR(square.x, 360 + 150 * 0.7071f, 0.01f);  // 100 units turned 45° and scaled 1.5
+  EXPECT_NEAR(square.y, 640 + 150 * 0.7071f, 0.01f);
+
+  EXPECT_EQ(events().HitTest(square, roots()), r1);
+  EXPECT_FALSE(events().Tap(g1, roots()));  // its centre is covered by R1
+  EXPECT_TRUE(events().Tap(r1, roots()));
+  g1->sortingOrder = 4;
+  EXPECT_TRUE(events().Tap(g1, roots()));
+  EXPECT_EQ(red, 1);
+  EXPECT_EQ(green, 1);
+  EXPECT_EQ(events().HitTest(centre, roots()), board);  // beside the tokens: the board itself
+
+  // A popup in the tree order above the board still lies beneath ordered tokens unless it has
+  // an order of its own above theirs.
+  auto* popup = scene()->AddChild("Popup");
+  popup->rect().Fill();
+  popup->AddComponent<eng::Image>(eng::Color::Black);
+  EXPECT_EQ(events().HitTest(square, roots()), g1);
+  popup->sortingOrder = 10;
+  EXPECT_EQ(events().HitTest(square, roots()), popup);
+}

@@ -92,10 +92,8 @@ EventEnvelope SocketEventManager::BuildSignUp(const std::string& en, const SignU
 
 namespace {
 
-// The join code as it travels: null while it was never set.
-ordered_json JoinCode(const GS& gs) {
-  return gs.PlayWithFrndsJoinCode ? ordered_json(*gs.PlayWithFrndsJoinCode) : ordered_json();
-}
+// The join code as it travels: a string, "" while it was never set.
+ordered_json JoinCode(const GS& gs) { return gs.PlayWithFrndsJoinCode.value_or(""); }
 
 }  // namespace
 

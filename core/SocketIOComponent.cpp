@@ -22,6 +22,12 @@ TransportFactory& transportFactory() {
   return factory;
 }
 
+// The component's own notifications of the link's state. Socket.IO reserves these names; a
+// server event by one of them would be taken for the link going up or down.
+bool isNotificationName(std::string_view name) {
+  return name == "open" || name == "close" || name == "error" || name == "connect" || name == "disconnect";
+}
+
 std::string clipped(std::string_view text) {
   if (text.size() <= kLoggedFrameChars) return std::string(text);
   return std::string(text.substr(0, kLoggedFrameChars)) + "...";
@@ -88,7 +94,8 @@ struct SocketIOComponent::Inbox {
     for (auto& entry : it->second) callLogged(entry.second, event);
   }
 
-  void Receive(const std::string& frame) {
+  // `link` is the WebSocket the frame came on.
+  void Receive(const std::string& frame, const std::weak_ptr<Transport>& link) {
     Packet packet;
     try {
       packet = decoder.Decode(frame);
@@ -98,7 +105,7 @@ struct SocketIOComponent::Inbox {
     }
     switch (packet.enginePacketType) {
       case EnginePacketType::OPEN: Opened(packet); break;
-      case EnginePacketType::CLOSE: DeliverNow("close"); break;
+      case EnginePacketType::CLOSE: ClosedByServer(link); break;
       case EnginePacketType::MESSAGE: Message(std::move(packet)); break;
       default: break;  // pings are never answered; the app runs its own heartbeat
     }
@@ -117,6 +124,13 @@ struct SocketIOComponent::Inbox {
     DeliverNow("open");
   }
 
+  // The server ends the session: the WebSocket is closed for real, and its close notification
+  // tells the handlers, so the socket thread reconnects as after any other loss.
+  static void ClosedByServer(const std::weak_ptr<Transport>& link) {
+    eng::LogInfo("Engine.IO close from the server");
+    if (auto ws = link.lock()) ws->Close();
+  }
+
   void Message(Packet packet) {
     if (!packet.json) return;
     if (packet.socketPacketType == SocketPacketType::ACK) {
@@ -128,6 +142,10 @@ struct SocketIOComponent::Inbox {
     if (packet.socketPacketType != SocketPacketType::EVENT) return;
     try {
       SocketIOEvent event = parser.ToEvent(std::move(packet));
+      if (isNotificationName(event.name)) {
+        eng::LogWarning("server event named like a link notification, dropped: " + event.name);
+        return;
+      }
       std::lock_guard lock(eventQueueLock);
       eventQueue.push_back(std::move(event));
     } catch (const SocketIOException& e) {
@@ -157,8 +175,11 @@ void SocketIOComponent::Awake() {
 
 void SocketIOComponent::OnDestroy() {
   if (eng::Engine::Exists()) eng::Engine::Get().beforeUpdate.Unsubscribe(frameHook_);
-  if (ws_ && connected_) EmitClose();
+  bool wasConnected = ws_ && connected_;
+  if (wasConnected) EmitClose();
   stopSocketThread();
+  // The close packets are still queued on the WebSocket; destroying it now would cut them off.
+  if (wasConnected && !ws_->WaitClosed(kQuitFlushLimit)) eng::LogWarning("the link did not close in time at quit");
   std::lock_guard lock(inbox_->handlersLock);
   inbox_->handlers.clear();
 }
@@ -170,8 +191,8 @@ void SocketIOComponent::SetUpWS() {
   std::weak_ptr<Inbox> inbox = inbox_;
   Transport::Handlers handlers;
   handlers.onOpen = [] {};
-  handlers.onMessage = [inbox](const std::string& text) {
-    if (auto in = inbox.lock()) in->Receive(text);
+  handlers.onMessage = [inbox, link = std::weak_ptr<Transport>(ws_)](const std::string& text) {
+    if (auto in = inbox.lock()) in->Receive(text, link);
   };
   handlers.onError = [inbox](const std::string& error) {
     eng::LogError("WebSocket error: " + error);

@@ -38,6 +38,8 @@ class SocketIOComponent : public eng::Component {
   // Milliseconds after a failed connect attempt before the next, so a refusing server is not
   // hammered in a tight loop.
   int retryDelay = 250;
+  // At quit, how long the close packets may take to leave before the WebSocket is dropped.
+  static constexpr std::chrono::milliseconds kQuitFlushLimit{1000};
   // Seconds after which an unanswered acknowledgement is dropped.
   float ackExpirationTime = 1800;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,7 +23,10 @@ class Transport {
   // Blocks until the link is open (true) or the attempt failed (false).
   virtual bool Connect() = 0;
   virtual void Send(const std::string& text) = 0;
+  // Does not block: what was sent before is written first, then the link closes.
   virtual void Close() = 0;
+  // Waits up to `limit` for a Close to have finished; true when it has (or nothing was open).
+  virtual bool WaitClosed(std::chrono::milliseconds /*limit*/) { return true; }
   virtual bool IsConnected() const = 0;
 };
 

@@ -16,6 +16,7 @@ class WebSocketTransport : public SocketIO::Transport {
   bool Connect() override { return client_.Connect(url_, kConnectTimeout); }
   void Send(const std::string& text) override { client_.Send(text); }
   void Close() override { client_.Close(); }
+  bool WaitClosed(std::chrono::milliseconds limit) override { return client_.WaitClosed(limit); }
   bool IsConnected() const override { return client_.connected(); }
 
  private:

@@ -435,4 +435,10 @@ void WebSocketClient::Close() {
   if (auto session = current()) session->Close();
 }
 
+bool WebSocketClient::WaitClosed(std::chrono::milliseconds timeout) const {
+  if (onIoThread()) return false;
+  auto session = current();
+  return !session || session->WaitEnded(timeout);
+}
+
 }  // namespace eng

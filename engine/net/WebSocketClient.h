@@ -43,6 +43,9 @@ class WebSocketClient {
   // Any thread, does not block. Writes what is queued, then the WebSocket close, then closes
   // the socket; onClose follows.
   void Close();
+  // Waits up to `timeout` for the latest connection to end, so what Close writes is not cut off
+  // by destroying the client; true when it has ended (or there was none). Not on the I/O thread.
+  bool WaitClosed(std::chrono::milliseconds timeout) const;
   bool connected() const { return connected_.load(); }
 
  private:

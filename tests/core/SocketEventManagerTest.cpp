@@ -86,13 +86,13 @@ TEST_F(RequestFixture, EveryBuilderPutsItsExactTextOnTheWire) {
        R"({"en":"SP","data":{"det":"android","DeviceId":"dev1","os":"Android 14","av":1.2,"speed":1,)"
        R"("dc":"Pixel Handheld","nwt":"","SerialNumber":"","un":"Ravi K","_id":"","pp":"http://p/1.png","iv":"",)"
        R"("fid":"fb7","from_upload":true,"gid":"","oft":"fbtok","password":"","type":"signup","ue":"r@x.in",)"
-       R"("mobile_no":"","ult":"FB","rfc":"","tb_id":null}})"},
+       R"("mobile_no":"","ult":"FB","rfc":"","tb_id":""}})"},
       {"SP google",
        [](auto& r) { return r.GoogleSignUp("gtok", "g77", "r@x.in", "google", false, "signup", "Ravi", "http://p/2.png"); },
        R"({"en":"SP","data":{"det":"android","DeviceId":"dev1","os":"Android 14","av":1.2,"speed":1,)"
        R"("dc":"Pixel Handheld","nwt":"","SerialNumber":"gtok","un":"Ravi","_id":"","pp":"http://p/2.png","iv":"",)"
        R"("fid":"","from_upload":false,"gid":"g77","oft":"","password":"","type":"signup","ue":"r@x.in",)"
-       R"("mobile_no":"","ult":"google","rfc":"","tb_id":null}})"},
+       R"("mobile_no":"","ult":"google","rfc":"","tb_id":""}})"},
       {"PD", [](auto& r) { return r.SEND_PD_DATA(); }, R"({"en":"PD","data":{"uid":"u1"}})"},
       {"MP", [](auto& r) { return r.SEND_MP_DATA(); }, R"({"en":"MP","data":{"uid":"u1"}})"},
       {"SETTING", [](auto& r) { return r.SendSettingEvent("su", 0); }, R"({"en":"SETTING","data":{"su":0}})"},

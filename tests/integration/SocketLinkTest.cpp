@@ -131,6 +131,44 @@ TEST_F(SocketLinkTest, ServerStoppedAndStartedAgainTheClientReconnectsByItself) 
   ASSERT_TRUE(RunUntil(*engine, [&] { return Connected() && reopens == 1; }, 15s)) << server->ErrorOutput();
 }
 
+// Frames a hostile server may send that name the client's own link notifications.
+class NotificationNameTable : public SocketLinkTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NotificationNameTable, LeavesTheLinkUp) {
+  server = TestServer::WithScenario(json::object());
+  StartClient(server->socketUrl());
+  ASSERT_TRUE(RunUntil(*engine, [&] { return Connected(); }, 10s)) << server->ErrorOutput();
+  ASSERT_TRUE(server->Command({{"raw", GetParam()}}));
+  RunUntil(*engine, [] { return false; }, 1s);
+  EXPECT_TRUE(Connected());
+  // The heartbeat runs while the link counts as connected.
+  EXPECT_NE(handler->socketState.load(), SocketState::Close);
+  EXPECT_FALSE(server->WaitForType("close", 0ms).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NotificationNameTable,
+                         ::testing::Values(R"(42["close"])", R"(42["error"])", R"(42["disconnect"])", R"(42["open",{}])"));
+
+TEST_F(SocketLinkTest, EngineIoCloseFromTheServerEndsTheLinkAndTheClientComesBack) {
+  server = TestServer::WithScenario(json::object());
+  StartClient(server->socketUrl());
+  ASSERT_TRUE(RunUntil(*engine, [&] { return Connected(); }, 10s)) << server->ErrorOutput();
+  ASSERT_TRUE(server->Command({{"raw", "1"}}));
+  ASSERT_TRUE(RunUntil(*engine, [&] { return reopens == 1 && Connected(); }, 8s));
+  auto second = server->WaitForLine([](const json& l) { return l["type"] == "open" && l["link"] == 2; }, 0ms);
+  EXPECT_TRUE(second.has_value());
+}
+
+TEST_F(SocketLinkTest, QuitSendsTheClosePacketsEvenBehindALongFrame) {
+  server = TestServer::WithScenario(json::object());
+  StartClient(server->socketUrl());
+  ASSERT_TRUE(RunUntil(*engine, [&] { return Connected(); }, 10s)) << server->ErrorOutput();
+  handler->SendData(MakeEnvelope("GMDS", {{"pad", std::string(400000, 'x')}}));
+  engine.reset();
+  auto closePacket = server->WaitForLine([](const json& l) { return l["type"] == "frame" && l["frame"] == "1"; }, 3s);
+  EXPECT_TRUE(closePacket.has_value());
+}
+
 struct CertCase {
   std::string name;
   std::string TestCertPaths::*cert;

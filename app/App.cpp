@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/Scenes.h"
+#include "app/Install.h"
 #include "core/SceneNames.h"
 #include "engine/Engine.h"
 #include "engine/net/TlsConfig.h"
@@ -31,7 +31,7 @@ int App::Run() {
   engineOptions.headless = options_.headless;
   engineOptions.screenshotDir = options_.screenshotDir;
   eng::Engine engine(engineOptions);
-  RegisterScenes(engine.scenes(), deployment_);
+  InstallAll(engine.scenes(), deployment_);
   if (script_) {
     double start = eng::Time::realtime();
     engine.beforeUpdate.Subscribe([this, &engine, start] { script_->Play(engine, eng::Time::realtime() - start); });

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "core/GS.h"
+#include "core/LudoHandlers.h"
 #include "core/SceneNames.h"
 #include "core/SettingsKeys.h"
 #include "core/SocketEventReceiver.h"
 #include "core/SocketHandler.h"
+#include "core/TambolaHandlers.h"
 #include "core/UtcText.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
@@ -40,8 +42,6 @@ void Skipped(const char* step) { eng::LogWarning(std::string("pause handling: ")
 
 }  // namespace
 
-LudoReconnection::Screens LudoReconnection::screens;
-
 void LudoReconnection::Awake() { Inst = this; }
 
 void LudoReconnection::OnDestroy() {
@@ -66,7 +66,7 @@ void LudoReconnection::GoingToBackground(const std::string& scene) {
   } else if (scene == SceneNames::LudoDashBoard) {
     SaveRoomCountdown();
   }
-  if (scene == SceneNames::TambolaPlay && !screens.TambolaMatchController.stopTimer()) Skipped("Tambola ball timer");
+  if (scene == SceneNames::TambolaPlay && !TambolaHandlers::screens.TambolaMatchController.stopTimer()) Skipped("Tambola ball timer");
 }
 
 void LudoReconnection::ComingBack(const std::string& scene) {
@@ -101,7 +101,7 @@ void LudoReconnection::CloseLink() {
 }
 
 void LudoReconnection::SaveRoomCountdown() {
-  auto& lobby = screens.CreateSearchingPlayer;
+  auto& lobby = LudoHandlers::screens.CreateSearchingPlayer;
   std::optional<int> left = lobby.Startsec();
   if (!left) return Skipped("room countdown");
   eng::LogInfo("Startsec : " + std::to_string(*left));
@@ -112,7 +112,7 @@ void LudoReconnection::SaveRoomCountdown() {
 
 // The lobby closes the overlay itself; without it the overlay would cover the lobby for good.
 void LudoReconnection::RestoreRoomCountdown() {
-  if (screens.CreateSearchingPlayer.DisplayCurrentSec()) return;
+  if (LudoHandlers::screens.CreateSearchingPlayer.DisplayCurrentSec()) return;
   Skipped("room countdown");
   Overlay().CloseLoadingScreen();
 }

@@ -6,9 +6,12 @@
 #include "core/BasicStuff.h"
 #include "core/GS.h"
 #include "core/LogMask.h"
+#include "core/LudoHandlers.h"
 #include "core/SceneNames.h"
 #include "core/SettingsKeys.h"
 #include "core/SocketHandler.h"
+#include "core/TambolaHandlers.h"
+#include "core/TeenPattiHandlers.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"
@@ -20,6 +23,9 @@ using Self = SocketEventReceiver;
 using eng::Settings;
 
 ScreenHandlers& Screens() { return SocketEventReceiver::screens; }
+LudoHandlers& Ludo() { return LudoHandlers::screens; }
+TambolaHandlers& Tambola() { return TambolaHandlers::screens; }
+TeenPattiHandlers& TeenPatti() { return TeenPattiHandlers::screens; }
 
 GS& State() {
   if (!GS::Inst) throw std::runtime_error("global state not loaded");
@@ -64,96 +70,96 @@ SocketEventReceiver::Row SocketEventReceiver::Find(const std::string& en) {
       // Tambola table snapshot; also clears the "CN" gate once applied (its reader's part).
       {"RJTT", [](Self&, const Json& d) {
          eng::LogInfo("EN_my goddD___________________________" + LogMask::Text(d));
-         Screens().Readers.set_RJTT_GTI_Data(d);
+         Tambola().Readers.set_RJTT_GTI_Data(d);
        }},
-      {"BVL", [](Self&, const Json& d) { Screens().PlayNowController.OnReceive_BVL_Event(d); }},
-      {"chips", [](Self&, const Json& d) { Screens().TeenPattiMatchController.OnReceiveChips(d); }},
-      {"CLAIM", [](Self&, const Json& d) { Screens().TambolaMatchController.OnReceiveCLAIM(d); }},
+      {"BVL", [](Self&, const Json& d) { TeenPatti().PlayNowController.OnReceive_BVL_Event(d); }},
+      {"chips", [](Self&, const Json& d) { TeenPatti().TeenPattiMatchController.OnReceiveChips(d); }},
+      {"CLAIM", [](Self&, const Json& d) { Tambola().TambolaMatchController.OnReceiveCLAIM(d); }},
       {"CN", [](Self& self, const Json& d) { self.TambolaNumber(d); }},
-      {"CPT", [](Self&, const Json& d) { Refusal(Screens().LudoGameManager.OnReceiveFTAJ, d); }},
-      {"CPTT", [](Self&, const Json& d) { Refusal(Screens().TambolaGameManager.OnReceiveFTAJ, d); }},
-      {"DJB", [](Self&, const Json&) { Screens().TambolaCreateJoinController.onReceive_DJB_Event(); }},
-      {"DLT", [](Self&, const Json& d) { Screens().TambolaMatchController.OnReceiveDeleteTicket(d); }},
+      {"CPT", [](Self&, const Json& d) { Refusal(Ludo().LudoGameManager.OnReceiveFTAJ, d); }},
+      {"CPTT", [](Self&, const Json& d) { Refusal(Tambola().TambolaGameManager.OnReceiveFTAJ, d); }},
+      {"DJB", [](Self&, const Json&) { Tambola().TambolaCreateJoinController.onReceive_DJB_Event(); }},
+      {"DLT", [](Self&, const Json& d) { Tambola().TambolaMatchController.OnReceiveDeleteTicket(d); }},
       {"ERROR", [](Self& self, const Json& d) {
          self.isERROR = true;
-         if (IsTeenPattiLobby(ActiveScene())) Screens().TeenPattiGameManager.onReceive_Error_Event(d);
+         if (IsTeenPattiLobby(ActiveScene())) TeenPatti().TeenPattiGameManager.onReceive_Error_Event(d);
        }},
-      {"FTAJ", [](Self&, const Json& d) { Refusal(Screens().LudoGameManager.OnReceiveFTAJ, d); }},
-      {"FTAJT", [](Self&, const Json& d) { Refusal(Screens().TambolaGameManager.OnReceiveFTAJ, d); }},
-      {"GACM", [](Self&, const Json& d) { Screens().ChatScreenController.OnReceive_MsgCell(d); }},
-      {"GAT", [](Self&, const Json& d) { Screens().TambolaGameManager.OnReceiveGAT(d); }},
-      {"GMDS", [](Self&, const Json& d) { Screens().LudoGameManager.OnRecieve_GMDS_Data(d); }},
-      {"GTI", [](Self&, const Json& d) { Screens().Readers.Set_GTI_Data(d); }},
-      {"GTIT", [](Self&, const Json& d) { Screens().Readers.GTIT_Data(d); }},
+      {"FTAJ", [](Self&, const Json& d) { Refusal(Ludo().LudoGameManager.OnReceiveFTAJ, d); }},
+      {"FTAJT", [](Self&, const Json& d) { Refusal(Tambola().TambolaGameManager.OnReceiveFTAJ, d); }},
+      {"GACM", [](Self&, const Json& d) { Ludo().ChatScreenController.OnReceive_MsgCell(d); }},
+      {"GAT", [](Self&, const Json& d) { Tambola().TambolaGameManager.OnReceiveGAT(d); }},
+      {"GMDS", [](Self&, const Json& d) { Ludo().LudoGameManager.OnRecieve_GMDS_Data(d); }},
+      {"GTI", [](Self&, const Json& d) { Ludo().Readers.Set_GTI_Data(d); }},
+      {"GTIT", [](Self&, const Json& d) { Tambola().Readers.GTIT_Data(d); }},
       {"GTITP", [](Self& self, const Json& d) { self.TeenPattiJoined(d); }},
-      {"GV", [](Self&, const Json& d) { Screens().VariationController.OnReceive_GV_Event(d); }},
-      {"GWA", [](Self&, const Json& d) { Screens().LudoGameManager.OnRecieve_GWA_Data(d); }},
+      {"GV", [](Self&, const Json& d) { TeenPatti().VariationController.OnReceive_GV_Event(d); }},
+      {"GWA", [](Self&, const Json& d) { Ludo().LudoGameManager.OnRecieve_GWA_Data(d); }},
       {"IC", [](Self& self, const Json& d) { self.ChipsChanged(d); }},
-      {"IFPT", [](Self&, const Json& d) { Screens().TambolaCreateJoinController.onReceiveIFPTEvent(d); }},
-      {"JT", [](Self&, const Json& d) { Screens().Readers.setJTData(d); }},
-      {"JTT", [](Self&, const Json& d) { Screens().Readers.setJTTData(d); }},
-      {"KUK", [](Self&, const Json& d) { Screens().Readers.KUK_SET(d); }},
+      {"IFPT", [](Self&, const Json& d) { Tambola().TambolaCreateJoinController.onReceiveIFPTEvent(d); }},
+      {"JT", [](Self&, const Json& d) { Ludo().Readers.setJTData(d); }},
+      {"JTT", [](Self&, const Json& d) { Tambola().Readers.setJTTData(d); }},
+      {"KUK", [](Self&, const Json& d) { Ludo().Readers.KUK_SET(d); }},
       {"LT", [](Self&, const Json& d) {
-         Screens().LudoMatchController.RemovePlayerWhenDisconnect(BasicStuff::ReadInt(d, "si"));
+         Ludo().LudoMatchController.RemovePlayerWhenDisconnect(BasicStuff::ReadInt(d, "si"));
        }},
-      {"LTT", [](Self&, const Json& d) { Screens().TambolaMatchController.OnReceiveLTT(d); }},
+      {"LTT", [](Self&, const Json& d) { Tambola().TambolaMatchController.OnReceiveLTT(d); }},
       {"MP", [](Self&, const Json& d) { Screens().LudoStatictisController.OnReceiveMPData(d); }},
-      {"MUK", [](Self&, const Json& d) { Screens().Readers.MUK_SET_DATA(d); }},
+      {"MUK", [](Self&, const Json& d) { Ludo().Readers.MUK_SET_DATA(d); }},
       {"NCC", [](Self& self, const Json&) { self.ForcedRelogin(); }},
       {"NU", [](Self& self, const Json& d) { self.StartCoroutine(self.getNU(d)); }},
-      {"PACK", [](Self&, const Json& d) { Screens().TeenPattiMatchController.onReceivePack(d, true); }},
+      {"PACK", [](Self&, const Json& d) { TeenPatti().TeenPattiMatchController.onReceivePack(d, true); }},
       {"PD", [](Self&, const Json& d) { Screens().CoinStoreController.OnReceive_PD_Event(d); }},
-      {"PLAYTP", [](Self&, const Json& d) { Refusal(Screens().TeenPattiGameManager.OnReceivePLAYTP, d); }},
+      {"PLAYTP", [](Self&, const Json& d) { Refusal(TeenPatti().TeenPattiGameManager.OnReceivePLAYTP, d); }},
       {"PSCO", [](Self&, const Json&) { LoadNow(SceneNames::LudoPlay); }},
       {"PSCOT", [](Self&, const Json&) { LoadNow(SceneNames::TambolaPlay); }},
-      {"PTT", [](Self&, const Json& d) { Screens().CreateSearchingPlayer.OnReceivePTT_StartTimers(d); }},
-      {"PVT_T_R", [](Self&, const Json&) { Screens().CreateSearchingPlayer.OnReceivePTT_T_R_Event(); }},
-      {"RC", [](Self&, const Json& d) { Screens().Readers.RC_Set_Data(d); }},
-      {"removeUser", [](Self&, const Json& d) { Screens().TeenPattiMatchController.OnReceiveRemove_USER(d); }},
-      {"REPT", [](Self&, const Json&) { Screens().TambolaCreateJoinController.onReceive_RFPT_Event(); }},
-      {"req_respons", [](Self&, const Json& d) { Screens().TeenPattiMatchController.OnReceiveRespondeSideSHow(d); }},
-      {"req_sideshow_recive", [](Self&, const Json& d) { Screens().TeenPattiMatchController.OnReceiveSideSHow(d); }},
-      {"RJT_GTI", [](Self& self, const Json& d) { self.StartCoroutine(Screens().Readers.RJT_GTI_SET(d)); }},
-      {"RJTP", [](Self&, const Json& d) { Screens().TeenPattiMatchController.ReceiveRJTT(d); }},
+      {"PTT", [](Self&, const Json& d) { Ludo().CreateSearchingPlayer.OnReceivePTT_StartTimers(d); }},
+      {"PVT_T_R", [](Self&, const Json&) { Ludo().CreateSearchingPlayer.OnReceivePTT_T_R_Event(); }},
+      {"RC", [](Self&, const Json& d) { Ludo().Readers.RC_Set_Data(d); }},
+      {"removeUser", [](Self&, const Json& d) { TeenPatti().TeenPattiMatchController.OnReceiveRemove_USER(d); }},
+      {"REPT", [](Self&, const Json&) { Tambola().TambolaCreateJoinController.onReceive_RFPT_Event(); }},
+      {"req_respons", [](Self&, const Json& d) { TeenPatti().TeenPattiMatchController.OnReceiveRespondeSideSHow(d); }},
+      {"req_sideshow_recive", [](Self&, const Json& d) { TeenPatti().TeenPattiMatchController.OnReceiveSideSHow(d); }},
+      {"RJT_GTI", [](Self&, const Json& d) { Ludo().Readers.RJT_GTI_SET(d); }},
+      {"RJTP", [](Self&, const Json& d) { TeenPatti().TeenPattiMatchController.ReceiveRJTT(d); }},
       {"RTS", [](Self&, const Json&) { CloseOverlay(); }},
-      {"SC", [](Self& self, const Json& d) { self.StartCoroutine(Screens().TeenPattiMatchController.onReceiveSCData(d)); }},
-      {"SEE_CARD", [](Self&, const Json& d) { Screens().TeenPattiMatchController.onReceiveSee_Cards(d); }},
-      {"SEMOJI", [](Self&, const Json& d) { Screens().LudoEmojiController.OnReceiveEmojiEvent(d); }},
+      {"SC", [](Self&, const Json& d) { TeenPatti().TeenPattiMatchController.onReceiveSCData(d); }},
+      {"SEE_CARD", [](Self&, const Json& d) { TeenPatti().TeenPattiMatchController.onReceiveSee_Cards(d); }},
+      {"SEMOJI", [](Self&, const Json& d) { Ludo().LudoEmojiController.OnReceiveEmojiEvent(d); }},
       {"SETTING", [](Self& self, const Json& d) { self.SET_SETTING_DATA(d); }},
       {"SG", [](Self&, const Json& d) {
-         Screens().TeenPattiMatchController.SetGameStartTxt(BasicStuff::ReadInt(d, "time"));
+         TeenPatti().TeenPattiMatchController.SetGameStartTxt(BasicStuff::ReadInt(d, "time"));
        }},
-      {"SHOW", [](Self&, const Json& d) { Screens().TeenPattiMatchController.OnReceiveShowCards(d); }},
-      {"SMIT", [](Self&, const Json& d) { Screens().GameManager.OnReceiveSMIT(d); }},
+      {"SHOW", [](Self&, const Json& d) { TeenPatti().TeenPattiMatchController.OnReceiveShowCards(d); }},
+      {"SMIT", [](Self&, const Json& d) { Ludo().GameManager.OnReceiveSMIT(d); }},
       {"SP", [](Self& self, const Json& d) { self.SignIn(d); }},
       {"TAD", [](Self&, const Json& d) {
          OpenOverlay();
-         Screens().Readers.TAD_DATA_SET(d);
+         Ludo().Readers.TAD_DATA_SET(d);
        }},
-      {"TADT", [](Self&, const Json& d) { Screens().Readers.TADT_DATA_SET(d); }},
-      {"timeOutuser", [](Self&, const Json& d) { Screens().TeenPattiMatchController.onReceivePack(d, false); }},
+      {"TADT", [](Self&, const Json& d) { Tambola().Readers.TADT_DATA_SET(d); }},
+      {"timeOutuser", [](Self&, const Json& d) { TeenPatti().TeenPattiMatchController.onReceivePack(d, false); }},
       {"turn", [](Self& self, const Json& d) { self.TeenPattiTurn(d); }},
-      {"TUT", [](Self&, const Json&) { Screens().LudoMatchController.RESET_turn(); }},
+      {"TUT", [](Self&, const Json&) { Ludo().LudoMatchController.RESET_turn(); }},
       {"UC", [](Self& self, const Json& d) { self.ChipUpdate(d); }},
       // "update_chips" is known to the server and deliberately ignored, like any other name.
-      {"UTS", [](Self&, const Json& d) { Screens().Readers.UTS_Set_Data(d); }},
+      {"UTS", [](Self&, const Json& d) { Ludo().Readers.UTS_Set_Data(d); }},
       {"WATCH", [](Self&, const Json& d) {
-         Screens().TeenPattiMatchController.onReceiveWatchPLayerEvent(BasicStuff::At(d, {"data", "tableInfo"}));
+         TeenPatti().TeenPattiMatchController.onReceiveWatchPLayerEvent(BasicStuff::At(d, {"data", "tableInfo"}));
        }},
       {"WC", [](Self& self, const Json& d) { self.RoomAlert(d); }},
-      {"WD", [](Self&, const Json& d) { Screens().GameManager.OnReceiveWinnerevent(d); }},
-      {"WFP", [](Self&, const Json& d) { Screens().TambolaCreateJoinController.onReceiveWFPEvent(d); }},
-      {"WFPP", [](Self&, const Json&) { Screens().TeenPattiMatchController.OnReceiveWaitForPlayer(); }},
+      {"WD", [](Self&, const Json& d) { Ludo().GameManager.OnReceiveWinnerevent(d); }},
+      {"WFP", [](Self&, const Json& d) { Tambola().TambolaCreateJoinController.onReceiveWFPEvent(d); }},
+      {"WFPP", [](Self&, const Json&) { TeenPatti().TeenPattiMatchController.OnReceiveWaitForPlayer(); }},
       {"winner", [](Self&, const Json& d) {
-         if (ActiveScene() == SceneNames::TeenPattiPlay) Screens().TeenPattiMatchController.OnReceiveWinner(d);
+         if (ActiveScene() == SceneNames::TeenPattiPlay) TeenPatti().TeenPattiMatchController.OnReceiveWinner(d);
        }},
-      {"WINT", [](Self&, const Json& d) { Screens().TambolaMatchController.OnReceiveWINT(d); }},
+      {"WINT", [](Self&, const Json& d) { Tambola().TambolaMatchController.OnReceiveWINT(d); }},
   };
   auto it = table.find(en);
   return it == table.end() ? nullptr : it->second;
 }
 
-void SocketEventReceiver::Refusal(ScreenHandlers::DataSlot& slot, const Json& data) {
+void SocketEventReceiver::Refusal(HandlerSlots::DataSlot& slot, const Json& data) {
   if (!BasicStuff::Has(data, "msg")) return;
   CloseOverlay();
   slot(data);
@@ -251,16 +257,16 @@ void SocketEventReceiver::ChipUpdate(const Json& data) {
   GS& gs = State();
   gs.userinfo.Chips = BasicStuff::ReadDouble(data, "Chips");
   gs.winAmount = BasicStuff::Read(data, "winChips");
-  if (ActiveScene() == SceneNames::TeenPattiPlay) Screens().TeenPattiMatchController.OnReceiveUC(data);
+  if (ActiveScene() == SceneNames::TeenPattiPlay) TeenPatti().TeenPattiMatchController.OnReceiveUC(data);
 }
 
 void SocketEventReceiver::ChipsChanged(const Json& data) {
   eng::LogInfo("__212_________ICCCCC________________" + LogMask::Text(data));
   CloseOverlay();
   const std::string& scene = ActiveScene();
-  if (scene == SceneNames::LudoDashBoard) Screens().LudoGameManager.OnReceiveIC_CHIPS();
-  else if (scene == SceneNames::TambolaDashBoard) Screens().TambolaGameManager.OnReceiveIC_CHIPS();
-  else if (IsTeenPattiLobby(scene)) Screens().TeenPattiGameManager.onReceive_IC_Event();
+  if (scene == SceneNames::LudoDashBoard) Ludo().LudoGameManager.OnReceiveIC_CHIPS();
+  else if (scene == SceneNames::TambolaDashBoard) Tambola().TambolaGameManager.OnReceiveIC_CHIPS();
+  else if (IsTeenPattiLobby(scene)) TeenPatti().TeenPattiGameManager.onReceive_IC_Event();
 }
 
 void SocketEventReceiver::TeenPattiJoined(const Json& data) {
@@ -274,13 +280,13 @@ void SocketEventReceiver::RoomAlert(const Json& data) {
   CloseOverlay();
   const std::string msg = BasicStuff::Read(data, "msg");
   if (State().gameSelection == GS::GameSelection::Tambola)
-    Screens().TambolaCreateJoinController.openAlertPopup(msg);
+    Tambola().TambolaCreateJoinController.openAlertPopup(msg);
   else
-    Screens().PlayWithFriendsController.openAlertPopup(msg);
+    Ludo().PlayWithFriendsController.openAlertPopup(msg);
 }
 
 void SocketEventReceiver::TeenPattiTurn(const Json& data) {
-  auto& table = Screens().TeenPattiMatchController;
+  auto& table = TeenPatti().TeenPattiMatchController;
   table.CloseGameStarttxt();
   table.SetActive_player(BasicStuff::ReadInt(data, {"data", "ct"}));
   table.WhenTimerStarted(0, data);
@@ -289,7 +295,7 @@ void SocketEventReceiver::TeenPattiTurn(const Json& data) {
 void SocketEventReceiver::TambolaNumber(const Json& data) {
   if (isCN) return;
   eng::LogInfo("get_____CNN__________");
-  Screens().TambolaMatchController.OnReceiveCN(data);
+  Tambola().TambolaMatchController.OnReceiveCN(data);
   CloseOverlay();
 }
 
@@ -321,10 +327,10 @@ eng::Routine SocketEventReceiver::loadSceneLogin(Json data) {
 
 eng::Routine SocketEventReceiver::getGTI(Json data) {
   co_await eng::WaitForSeconds(kTableDelay);
-  Screens().TeenPattiMatchController.ReceiveGTIEvent(data);
+  TeenPatti().TeenPattiMatchController.ReceiveGTIEvent(data);
 }
 
 eng::Routine SocketEventReceiver::getNU(Json data) {
   co_await eng::WaitForSeconds(kTableDelay);
-  Screens().TeenPattiMatchController.OnReceiveNU(data);
+  TeenPatti().TeenPattiMatchController.OnReceiveNU(data);
 }

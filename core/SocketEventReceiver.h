@@ -7,7 +7,7 @@
 #include "engine/time/Routine.h"
 
 // The dispatcher of every server event: reads the envelope's "en" and hands its "data" to the
-// screen that owns it (ScreenHandlers), or handles it itself (the sign-in answer, the forced
+// screen that owns it (ScreenHandlers, LudoHandlers, TambolaHandlers, TeenPattiHandlers), or handles it itself (the sign-in answer, the forced
 // re-login, chip updates, scene switches, settings). App-wide; only the first instance works.
 class SocketEventReceiver : public eng::Component {
  public:
@@ -17,7 +17,7 @@ class SocketEventReceiver : public eng::Component {
   static constexpr char kPleaseWait[] = "Please wait..";
 
   static inline SocketEventReceiver* Inst = nullptr;
-  // Handlers of the screens above; bound as those screens land.
+  // Handlers of the shell's screens, bound at install.
   static inline ScreenHandlers screens;
 
   // The user's three Tambola tickets (rows) and marked numbers, kept by the Tambola readers.
@@ -61,7 +61,7 @@ class SocketEventReceiver : public eng::Component {
   void TeenPattiTurn(const EventEnvelope& data);
   void TambolaNumber(const EventEnvelope& data);
   // "CPT", "CPTT", "FTAJ", "FTAJT" and "PLAYTP": only a refusal ("msg") reaches the lobby.
-  static void Refusal(ScreenHandlers::DataSlot& slot, const EventEnvelope& data);
+  static void Refusal(HandlerSlots::DataSlot& slot, const EventEnvelope& data);
 
   static void LoadNow(const std::string& sceneName);
   static const std::string& ActiveScene();

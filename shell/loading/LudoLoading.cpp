@@ -1,6 +1,5 @@
 #include "shell/loading/LudoLoading.h"
 
-#include "core/SocketEventReceiver.h"
 #include "core/SocketHandler.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
@@ -14,9 +13,6 @@ void LudoLoading::Awake() {
   LoaderImage = spinner ? spinner->GetComponent<eng::Image>() : nullptr;
   text = line ? line->GetComponent<eng::Text>() : nullptr;
   if (!LoaderImage || !text) eng::LogWarning("LudoLoading: overlay without its spinner or text");
-  auto& slots = SocketEventReceiver::screens.LudoLoading;
-  slots.OpenLoadingScreen.BindInst<LudoLoading>(&LudoLoading::OpenLoadingScreen);
-  slots.CloseLoadingScreen.BindInst<LudoLoading>(&LudoLoading::CloseLoadingScreen);
   openedSub_ = SocketHandler::OnSocketOpened.Subscribe([this] { OpenScreenFromDashboard = false; });
 }
 

@@ -36,7 +36,6 @@ void ScalePopup(eng::GameObject* box, float to) {
 void Login::Awake() {
   Inst = this;
   eng::Screen::SetOrientation(eng::Orientation::Portrait);
-  SocketEventReceiver::screens.Login.OnClickReceiveSPError.BindInst<Login>(&Login::OnClickReceiveSPError);
 }
 
 // The first-run path and the refusal path open the overlay before loading this screen.

@@ -36,13 +36,6 @@ void LoginProccess::Awake() {
   Permissions = Settings::GetString(SettingsKeys::PER);
   StartChecking();
   reopenSub_ = SocketHandler::OnSocketOpenCustomCall.Subscribe([this] { OnGetCallFromSocketOpen(); });
-  // The sign-in answer hands over the stored login type.
-  SocketEventReceiver::screens.LoginProccess.SetUlt.Bind([](const std::string& ult) {
-    if (Inst)
-      Inst->Ult = ult;
-    else
-      eng::LogWarning("LoginProccess::Ult: no sign-in process, login type dropped");
-  });
 }
 
 void LoginProccess::OnDestroy() {

@@ -27,6 +27,9 @@ class LoginProccess : public eng::Component {
   void Awake() override;
   void OnDestroy() override;
 
+  // The sign-in answer hands over the stored login type.
+  void SetUlt(const std::string& ult) { Ult = ult; }
+
   // The automatic sign-in: waits for the network and the link, then acts once by login type.
   void CheckAndLogin();
   // The first-run path (no identity: "Login" behind the overlay) or the stored-credentials "LGN".

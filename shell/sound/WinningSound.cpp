@@ -1,6 +1,8 @@
 #include "shell/sound/WinningSound.h"
 
+#include "core/LudoHandlers.h"
 #include "core/SceneNames.h"
+#include "core/TambolaHandlers.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Log.h"
@@ -14,9 +16,9 @@ void WinningSound::OnDestroy() {
   if (Inst == this) Inst = nullptr;
 }
 
-const std::function<bool()>* WinningSound::WinnerFlagOf(const std::string& sceneName) {
-  if (sceneName == SceneNames::LudoPlay) return &LudoTableWinner;
-  if (sceneName == SceneNames::TambolaPlay) return &TambolaTableWinner;
+const ScreenSlot<bool()>* WinningSound::WinnerFlagOf(const std::string& sceneName) {
+  if (sceneName == SceneNames::LudoPlay) return &LudoHandlers::screens.GameManager.isWinner;
+  if (sceneName == SceneNames::TambolaPlay) return &TambolaHandlers::screens.TambolaMatchController.isWinner;
   return nullptr;
 }
 
@@ -24,7 +26,7 @@ void WinningSound::Update() {
   auto* source = ThisAudio.get();
   const auto* flag = WinnerFlagOf(eng::Engine::Get().scenes().activeSceneName());
   if (!source || !flag) return;
-  source->mute = !(*flag && (*flag)());
+  source->mute = !(flag->bound() && (*flag)());
 }
 
 void WinningSound::PlaySound(const std::string& clip) {

@@ -1,7 +1,7 @@
 #pragma once
-#include <functional>
 #include <string>
 
+#include "core/ScreenSlot.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
@@ -11,13 +11,11 @@ class AudioSource;
 
 // Plays the win and lose jingles of Ludo and Tambola on its own audio source when the "SOUND"
 // setting is on. At those two tables the source stays muted until the table's result has
-// arrived: each table binds its winner flag here (unbound reads as no result yet).
+// arrived: each table binds its winner flag ("isWinner" in its game's handlers; unbound reads as
+// no result yet).
 class WinningSound : public eng::Component {
  public:
   static inline WinningSound* Inst = nullptr;
-  // The Ludo table's and the Tambola table's winner flags, bound by those tables.
-  static inline std::function<bool()> LudoTableWinner;
-  static inline std::function<bool()> TambolaTableWinner;
 
   std::string WinLudo = "Sounds/win_ludo";
   std::string winTambola = "Sounds/win_tambola";
@@ -35,5 +33,5 @@ class WinningSound : public eng::Component {
 
  private:
   // The winner flag of the table `sceneName` is, or nullptr outside the two tables.
-  static const std::function<bool()>* WinnerFlagOf(const std::string& sceneName);
+  static const ScreenSlot<bool()>* WinnerFlagOf(const std::string& sceneName);
 };

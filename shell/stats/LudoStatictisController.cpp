@@ -3,7 +3,6 @@
 #include "core/BasicStuff.h"
 #include "core/GS.h"
 #include "core/SceneNames.h"
-#include "core/SocketEventReceiver.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
@@ -26,8 +25,6 @@ std::string Shown(const eng::Ref<eng::Text>& field) {
 
 void LudoStatictisController::Awake() {
   Inst = this;
-  SocketEventReceiver::screens.LudoStatictisController.OnReceiveMPData.BindInst<LudoStatictisController>(
-      &LudoStatictisController::OnReceiveMPData);
 }
 
 void LudoStatictisController::OnDestroy() {

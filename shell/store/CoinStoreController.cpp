@@ -5,7 +5,6 @@
 
 #include "core/BasicStuff.h"
 #include "core/LogMask.h"
-#include "core/SocketEventReceiver.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ScrollView.h"
@@ -17,8 +16,6 @@ void CoinStoreController::Start() {
   CoinStoreList = EventEnvelope::array();
   CoinStoreCell.clear();
   if (auto* scroll = CoinStore_ScrollView.get()) scroll->SetEnabled(false);
-  SocketEventReceiver::screens.CoinStoreController.OnReceive_PD_Event.BindInst<CoinStoreController>(
-      &CoinStoreController::OnReceive_PD_Event);
 }
 
 void CoinStoreController::OnDestroy() {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/Scenes.h"
+#include "app/Install.h"
 #include "engine/Engine.h"
 #include "engine/platform/Reachability.h"
 #include "engine/ui/Button.h"
@@ -47,7 +47,7 @@ void checkScreen(eng::Engine& engine, const std::string& scene) {
 TEST(ScreenLayout, EveryScreenKeepsItsControlsOnScreenAndLegible) {
   eng::Reachability::SetMode(eng::ReachabilityMode::Offline);
   eng::Engine engine;
-  RegisterScenes(engine.scenes());
+  InstallAll(engine.scenes());
   auto scenes = engine.scenes().names();
   ASSERT_FALSE(scenes.empty());
   // The first scene sets up the app-wide objects the others reach, as at a real start.

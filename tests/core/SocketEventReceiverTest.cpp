@@ -9,9 +9,12 @@
 
 #include "core/Config_Server.h"
 #include "core/GS.h"
+#include "core/LudoHandlers.h"
 #include "core/SceneNames.h"
 #include "core/SettingsKeys.h"
 #include "core/SocketHandler.h"
+#include "core/TambolaHandlers.h"
+#include "core/TeenPattiHandlers.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Reachability.h"
@@ -49,7 +52,7 @@ class SocketEventReceiverTest : public ::testing::Test {
   void SetUp() override {
     eng::Reachability::SetMode(eng::ReachabilityMode::Online);
     Settings::DeleteAll();
-    SocketEventReceiver::screens = ScreenHandlers{};
+    SlotTable::UnbindEveryTable();
     for (const char* name : {SceneNames::Splace, SceneNames::Login, SceneNames::GameSelection, SceneNames::LudoPlay,
                              SceneNames::TambolaPlay, SceneNames::TeenPattiPlay, SceneNames::TambolaDashBoard,
                              SceneNames::TeenpattiDashBoard})
@@ -79,7 +82,7 @@ class SocketEventReceiverTest : public ::testing::Test {
     step.Frame();
   }
   void TearDown() override {
-    SocketEventReceiver::screens = ScreenHandlers{};
+    SlotTable::UnbindEveryTable();
     Config_Server::Inst = nullptr;
     eng::Log::Capture(false);
     eng::Reachability::SetMode(eng::ReachabilityMode::Auto);
@@ -96,10 +99,10 @@ class SocketEventReceiverTest : public ::testing::Test {
     step.Frame();
   }
   // Binds a slot taking data to a recorder of "<name> <data>".
-  void Record(ScreenHandlers::DataSlot& slot) {
+  void Record(HandlerSlots::DataSlot& slot) {
     slot.Bind([this, name = std::string(slot.name())](const Json& d) { calls.push_back(name + " " + d.dump()); });
   }
-  void Record(ScreenHandlers::CallSlot& slot) {
+  void Record(HandlerSlots::CallSlot& slot) {
     slot.Bind([this, name = std::string(slot.name())] { calls.push_back(name); });
   }
 
@@ -252,7 +255,7 @@ TEST_F(SocketEventReceiverTest, ForcedReloginClearsTheStoredIdentity) {
 }
 
 TEST_F(SocketEventReceiverTest, ChipUpdateReachesTheTeenPattiTableOnlyThere) {
-  Record(SocketEventReceiver::screens.TeenPattiMatchController.OnReceiveUC);
+  Record(TeenPattiHandlers::screens.TeenPattiMatchController.OnReceiveUC);
   const Json data = Json::parse(R"({"Chips":"2500.25","winChips":75})");
   Load(SceneNames::LudoPlay);
   Send("UC", data);
@@ -317,7 +320,7 @@ TEST_F(SocketEventReceiverTest, MissingKeyEndsOnlyItsOwnEvent) {
 }
 
 TEST_F(SocketEventReceiverTest, EventForAScreenThatIsNotLoadedIsDropped) {
-  SocketEventReceiver::screens.LudoGameManager.OnRecieve_GMDS_Data.BindInst(&FakeLudoLobby::OnRecieve_GMDS_Data);
+  LudoHandlers::screens.LudoGameManager.OnRecieve_GMDS_Data.BindInst(&FakeLudoLobby::OnRecieve_GMDS_Data);
   eng::Log::Capture(true);
   Send("GMDS", Json::parse(R"({"bv":[10,20]})"));
   EXPECT_NE(eng::Log::Captured().find("LudoGameManager::OnRecieve_GMDS_Data: screen not loaded"), std::string::npos);
@@ -348,9 +351,8 @@ TEST_F(SocketEventReceiverTest, EventOfAScreenNotBuiltYetIsLoggedAsNotHandled) {
 }
 
 TEST_F(SocketEventReceiverTest, TambolaNumbersWaitForTheSnapshotAfterARejoin) {
-  auto& s = SocketEventReceiver::screens;
-  Record(s.TambolaMatchController.OnReceiveCN);
-  s.Readers.set_RJTT_GTI_Data.Bind([this](const Json&) {
+  Record(TambolaHandlers::screens.TambolaMatchController.OnReceiveCN);
+  TambolaHandlers::screens.Readers.set_RJTT_GTI_Data.Bind([this](const Json&) {
     calls.push_back("snapshot");
     SocketEventReceiver::Inst->isCN = false;
   });
@@ -363,8 +365,8 @@ TEST_F(SocketEventReceiverTest, TambolaNumbersWaitForTheSnapshotAfterARejoin) {
 }
 
 TEST_F(SocketEventReceiverTest, LobbyAnswersPassOnlyARefusal) {
-  Record(SocketEventReceiver::screens.LudoGameManager.OnReceiveFTAJ);
-  Record(SocketEventReceiver::screens.TambolaGameManager.OnReceiveFTAJ);
+  Record(LudoHandlers::screens.LudoGameManager.OnReceiveFTAJ);
+  Record(TambolaHandlers::screens.TambolaGameManager.OnReceiveFTAJ);
   for (const char* en : {"CPT", "FTAJ", "CPTT", "FTAJT"}) Send(en, Json::parse(R"({"tbid":"x"})"));
   EXPECT_TRUE(calls.empty());
   Send("CPT", Json::parse(R"({"msg":"Not enough chips"})"));
@@ -374,10 +376,9 @@ TEST_F(SocketEventReceiverTest, LobbyAnswersPassOnlyARefusal) {
 }
 
 TEST_F(SocketEventReceiverTest, ChipsChangedReachesTheLobbyOfTheActiveScene) {
-  auto& s = SocketEventReceiver::screens;
-  Record(s.LudoGameManager.OnReceiveIC_CHIPS);
-  Record(s.TambolaGameManager.OnReceiveIC_CHIPS);
-  Record(s.TeenPattiGameManager.onReceive_IC_Event);
+  Record(LudoHandlers::screens.LudoGameManager.OnReceiveIC_CHIPS);
+  Record(TambolaHandlers::screens.TambolaGameManager.OnReceiveIC_CHIPS);
+  Record(TeenPattiHandlers::screens.TeenPattiGameManager.onReceive_IC_Event);
   struct Case {
     const char* scene;
     const char* handler;  // nullptr: only the overlay is closed
@@ -401,7 +402,7 @@ TEST_F(SocketEventReceiverTest, ChipsChangedReachesTheLobbyOfTheActiveScene) {
 }
 
 TEST_F(SocketEventReceiverTest, TeenPattiTableJoinedLoadsItAndHandsTheDataOverLater) {
-  Record(SocketEventReceiver::screens.TeenPattiMatchController.ReceiveGTIEvent);
+  Record(TeenPattiHandlers::screens.TeenPattiMatchController.ReceiveGTIEvent);
   receiver->isERROR = true;
   Send("GTITP", Json::parse(R"({"_id":"tp-3"})"));
   EXPECT_EQ(Scene(), SceneNames::TeenPattiPlay);
@@ -413,7 +414,7 @@ TEST_F(SocketEventReceiverTest, TeenPattiTableJoinedLoadsItAndHandsTheDataOverLa
 }
 
 TEST_F(SocketEventReceiverTest, TurnAndWatchReadTheirNestedPayloads) {
-  auto& table = SocketEventReceiver::screens.TeenPattiMatchController;
+  auto& table = TeenPattiHandlers::screens.TeenPattiMatchController;
   Record(table.CloseGameStarttxt);
   table.SetActive_player.Bind([this](int seat) { calls.push_back("active " + std::to_string(seat)); });
   table.WhenTimerStarted.Bind([this](int t, const Json& d) { calls.push_back("timer " + std::to_string(t) + " " + d.dump()); });
@@ -427,9 +428,8 @@ TEST_F(SocketEventReceiverTest, TurnAndWatchReadTheirNestedPayloads) {
 }
 
 TEST_F(SocketEventReceiverTest, RoomAlertGoesToTheChosenGamesScreen) {
-  auto& s = SocketEventReceiver::screens;
-  s.TambolaCreateJoinController.openAlertPopup.Bind([this](const std::string& m) { calls.push_back("tambola " + m); });
-  s.PlayWithFriendsController.openAlertPopup.Bind([this](const std::string& m) { calls.push_back("ludo " + m); });
+  TambolaHandlers::screens.TambolaCreateJoinController.openAlertPopup.Bind([this](const std::string& m) { calls.push_back("tambola " + m); });
+  LudoHandlers::screens.PlayWithFriendsController.openAlertPopup.Bind([this](const std::string& m) { calls.push_back("ludo " + m); });
   gs->gameSelection = GS::GameSelection::Tambola;
   Send("WC", Json::parse(R"({"msg":"Room is full"})"));
   gs->gameSelection = GS::GameSelection::TeenPatti;
@@ -438,10 +438,9 @@ TEST_F(SocketEventReceiverTest, RoomAlertGoesToTheChosenGamesScreen) {
 }
 
 TEST_F(SocketEventReceiverTest, TableScenesAndGatesByName) {
-  auto& s = SocketEventReceiver::screens;
-  Record(s.TeenPattiMatchController.OnReceiveWinner);
-  Record(s.TeenPattiGameManager.onReceive_Error_Event);
-  s.LudoMatchController.RemovePlayerWhenDisconnect.Bind([this](int si) { calls.push_back("left " + std::to_string(si)); });
+  Record(TeenPattiHandlers::screens.TeenPattiMatchController.OnReceiveWinner);
+  Record(TeenPattiHandlers::screens.TeenPattiGameManager.onReceive_Error_Event);
+  LudoHandlers::screens.LudoMatchController.RemovePlayerWhenDisconnect.Bind([this](int si) { calls.push_back("left " + std::to_string(si)); });
   Send("PSCO", Json::object());
   EXPECT_EQ(Scene(), SceneNames::LudoPlay);
   Send("winner", Json::object());

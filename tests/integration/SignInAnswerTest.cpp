@@ -17,6 +17,7 @@
 #include "engine/net/TlsConfig.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Settings.h"
+#include "shell/ShellInstall.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/TestServer.h"
 
@@ -31,7 +32,8 @@ class SignInAnswerTest : public ::testing::Test {
     SKIP_WITHOUT_TEST_SERVER();
     eng::Reachability::SetMode(eng::ReachabilityMode::Online);
     eng::Settings::DeleteAll();
-    SocketEventReceiver::screens = ScreenHandlers{};
+    SlotTable::UnbindEveryTable();
+    shell::BindSlots();
     savedUpdateCheck = Config_Server::CheckForVersionUpdate;
     Config_Server::CheckForVersionUpdate = nullptr;
   }

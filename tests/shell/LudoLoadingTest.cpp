@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shell/ShellInstall.h"
 #include "shell/loading/LoadingOverlay.h"
 #include "shell/loading/LudoLoading.h"
 #include "shell/look/Widgets.h"
@@ -18,14 +19,15 @@ namespace {
 class LudoLoadingTest : public ::testing::Test {
  protected:
   LudoLoadingTest() {
-    SocketEventReceiver::screens = ScreenHandlers{};
+    SlotTable::UnbindEveryTable();
+    shell::BindSlots();
     auto* app = engine.scenes().persistentRoot()->AddChild("App");
     app->rect().Fill();
     overlay = AddLoadingOverlay(*app);
     engine.Step(0.02);
     loading = LudoLoading::Inst;
   }
-  ~LudoLoadingTest() override { SocketEventReceiver::screens = ScreenHandlers{}; }
+  ~LudoLoadingTest() override { SlotTable::UnbindEveryTable(); }
   float scale() const { return overlay->rect().scale.x; }
   std::string message() const { return loading->text.get()->text; }
 

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "core/GS.h"
+#include "core/LudoHandlers.h"
 #include "core/LudoReconnection.h"
 #include "core/SceneNames.h"
 #include "core/SettingsKeys.h"
 #include "core/SocketEventReceiver.h"
 #include "core/SocketHandler.h"
+#include "core/TambolaHandlers.h"
 #include "core/UtcText.h"
 #include "engine/platform/Settings.h"
 #include "shell/loading/LudoLoading.h"
@@ -24,6 +26,11 @@ using namespace std::chrono;
 using eng::Settings;
 using Type = GS::GameType;
 
+void UnbindGameSlots() {
+  LudoHandlers::Table().UnbindAll();
+  TambolaHandlers::Table().UnbindAll();
+}
+
 const std::string kOpen = std::string("open ") + SocketEventReceiver::kPleaseWait;
 
 // A signed-in client with the pause handler on the app-wide object, a stand-in for the Ludo
@@ -32,7 +39,7 @@ const std::string kOpen = std::string("open ") + SocketEventReceiver::kPleaseWai
 class PausedApp {
  public:
   PausedApp() {
-    LudoReconnection::screens = LudoReconnection::Screens{};
+    UnbindGameSlots();
     UtcText::SetSource([this] { return utcNow; });
     h.app->AddComponent<LudoReconnection>();
     auto& overlay = SocketEventReceiver::screens.LudoLoading;
@@ -50,14 +57,14 @@ class PausedApp {
   }
   ~PausedApp() {
     UtcText::SetSource(nullptr);
-    LudoReconnection::screens = LudoReconnection::Screens{};
+    UnbindGameSlots();
   }
 
   // Binds the room countdown; its restore works as the lobby's: the seconds saved at the pause
   // less the whole seconds passed since the saved time.
   void BindRoomCountdown(int startsec) {
     roomStartsec = startsec;
-    auto& lobby = LudoReconnection::screens.CreateSearchingPlayer;
+    auto& lobby = LudoHandlers::screens.CreateSearchingPlayer;
     lobby.Startsec.Bind([this] { return std::optional<int>(roomStartsec); });
     lobby.stopTimer.Bind([this] {
       ++roomStops;
@@ -72,7 +79,7 @@ class PausedApp {
     });
   }
   void BindBallTimer() {
-    LudoReconnection::screens.TambolaMatchController.stopTimer.Bind([this] {
+    TambolaHandlers::screens.TambolaMatchController.stopTimer.Bind([this] {
       ++ballTimerStops;
       return true;
     });
@@ -203,7 +210,7 @@ TEST(LudoReconnectionTest, MissingScreensSkipTheirStepsAndLeaveNoOverlay) {
   for (Lobby lobby : {Lobby::Unbound, Lobby::NotLoaded, Lobby::TimerGone}) {
     SCOPED_TRACE(static_cast<int>(lobby));
     PausedApp app;
-    auto& slots = LudoReconnection::screens.CreateSearchingPlayer;
+    auto& slots = LudoHandlers::screens.CreateSearchingPlayer;
     if (lobby == Lobby::NotLoaded) {
       slots.Startsec.Bind([] { return std::optional<int>(); });
       slots.stopTimer.Bind([] { return false; });

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/LudoHandlers.h"
 #include "core/SettingsKeys.h"
+#include "core/TambolaHandlers.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -15,6 +17,9 @@
 #include "shell/sound/WinningSound.h"
 
 namespace {
+
+auto& LudoWinner() { return LudoHandlers::screens.GameManager.isWinner; }
+auto& TambolaWinner() { return TambolaHandlers::screens.TambolaMatchController.isWinner; }
 
 class SoundTest : public ::testing::Test {
  protected:
@@ -31,8 +36,8 @@ class SoundTest : public ::testing::Test {
     jingles = WinningSound::Inst;
   }
   ~SoundTest() override {
-    WinningSound::LudoTableWinner = nullptr;
-    WinningSound::TambolaTableWinner = nullptr;
+    LudoWinner().Unbind();
+    TambolaWinner().Unbind();
     eng::Settings::DeleteAll();
   }
   void load(const std::string& scene) {
@@ -170,8 +175,8 @@ TEST_F(SoundTest, MusicStartsOnlyWhenTheSettingIsOn) {
 TEST_F(SoundTest, JingleAtATableIsHeardOnlyOnceTheResultHasArrived) {
   setSound(1);
   bool ludoWinner = false, tambolaWinner = false;
-  WinningSound::LudoTableWinner = [&] { return ludoWinner; };
-  WinningSound::TambolaTableWinner = [&] { return tambolaWinner; };
+  LudoWinner().Bind([&] { return ludoWinner; });
+  TambolaWinner().Bind([&] { return tambolaWinner; });
   struct Case {
     const char* scene;
     bool* flag;
@@ -197,7 +202,7 @@ TEST_F(SoundTest, JingleAtATableIsHeardOnlyOnceTheResultHasArrived) {
 }
 
 TEST_F(SoundTest, JingleMuteIsLeftAloneAwayFromTheTwoTables) {
-  WinningSound::LudoTableWinner = [] { return false; };
+  LudoWinner().Bind([] { return false; });
   for (const char* scene : {"LudoDashBoard", "GameSelection", "TeenPattiPlay"}) {
     load(scene);
     for (bool mute : {true, false}) {

@@ -21,6 +21,7 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "shell/ShellInstall.h"
 #include "shell/login/GoogleLoginListener.h"
 #include "shell/login/LoginProccess.h"
 #include "shell/share/ShareController.h"
@@ -58,7 +59,8 @@ class Start {
   Start() {
     eng::Reachability::SetMode(eng::ReachabilityMode::Online);
     eng::Settings::DeleteAll();
-    SocketEventReceiver::screens = ScreenHandlers{};
+    SlotTable::UnbindEveryTable();
+    shell::BindSlots();
     eng::Browser::ResetForTests();
     eng::Browser::SetLaunchEnabled(false);
     engine.scenes().Register(SceneNames::Splace, [](eng::GameObject& root) { BuildSplace(root, Deployment()); });

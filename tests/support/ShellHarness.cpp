@@ -10,13 +10,15 @@
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/EventSystem.h"
+#include "shell/ShellInstall.h"
 #include "shell/loading/LoadingOverlay.h"
 #include "shell/sound/SoundObjects.h"
 
 ShellHarness::ShellHarness() {
   eng::Reachability::SetMode(eng::ReachabilityMode::Online);
   eng::Settings::DeleteAll();
-  SocketEventReceiver::screens = ScreenHandlers{};
+  SlotTable::UnbindEveryTable();
+  shell::BindSlots();
   for (const char* name : {SceneNames::Splace, SceneNames::Login, SceneNames::GameSelection, SceneNames::LudoDashBoard,
                            SceneNames::LudoPlay, SceneNames::TambolaDashBoard, SceneNames::TambolaPlay,
                            SceneNames::TeenpattiDashBoard, SceneNames::TeenPattiPlay})
@@ -45,7 +47,7 @@ ShellHarness::ShellHarness() {
 }
 
 ShellHarness::~ShellHarness() {
-  SocketEventReceiver::screens = ScreenHandlers{};
+  SlotTable::UnbindEveryTable();
   Config_Server::Inst = nullptr;
   eng::Settings::DeleteAll();
   eng::Reachability::SetMode(eng::ReachabilityMode::Auto);

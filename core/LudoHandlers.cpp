@@ -1,0 +1,3 @@
+#include "core/LudoHandlers.h"
+
+LudoHandlers LudoHandlers::screens;

@@ -1,0 +1,3 @@
+#include "core/TambolaHandlers.h"
+
+TambolaHandlers TambolaHandlers::screens;

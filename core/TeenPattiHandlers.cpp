@@ -1,0 +1,3 @@
+#include "core/TeenPattiHandlers.h"
+
+TeenPattiHandlers TeenPattiHandlers::screens;

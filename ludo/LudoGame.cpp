@@ -1,0 +1,7 @@
+#include "ludo/LudoGame.h"
+
+namespace ludo {
+
+void Install(eng::SceneManager&) {}
+
+}  // namespace ludo

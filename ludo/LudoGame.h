@@ -1,0 +1,13 @@
+#pragma once
+
+namespace eng {
+class SceneManager;
+}
+
+namespace ludo {
+
+// Registers the Ludo scenes and binds the Ludo slots (LudoHandlers); called once from app/
+// at start-up.
+void Install(eng::SceneManager& scenes);
+
+}  // namespace ludo

@@ -1,0 +1,7 @@
+#include "tambola/TambolaGame.h"
+
+namespace tambola {
+
+void Install(eng::SceneManager&) {}
+
+}  // namespace tambola

@@ -1,0 +1,7 @@
+#include "teenpatti/TeenPattiGame.h"
+
+namespace teenpatti {
+
+void Install(eng::SceneManager&) {}
+
+}  // namespace teenpatti

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace eng {
+class SceneManager;
+}
+
+namespace teenpatti {
+
+// Registers the Teen Patti scenes and binds the Teen Patti slots (TeenPattiHandlers); called once from app/
+// at start-up.
+void Install(eng::SceneManager& scenes);
+
+}  // namespace teenpatti

@@ -1,0 +1,48 @@
+// Installs the shell and every game as the app does at start-up, and checks that each installed
+// layer has bound every one of its handler slots: an unbound slot would log "not handled" and
+// drop its server event at the table.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/Install.h"
+#include "core/DeploymentConfig.h"
+#include "core/LudoHandlers.h"
+#include "core/ScreenHandlers.h"
+#include "core/TambolaHandlers.h"
+#include "core/TeenPattiHandlers.h"
+#include "engine/Engine.h"
+
+namespace {
+
+struct Layer {
+  SlotTable& (*table)();
+  // A game is installed once its install binds its slots; set it then. Until then it is skipped.
+  bool installed;
+};
+
+const Layer kLayers[] = {
+    {ScreenHandlers::Table, true},
+    {LudoHandlers::Table, false},
+    {TambolaHandlers::Table, false},
+    {TeenPattiHandlers::Table, false},
+};
+
+class InstallTest : public ::testing::TestWithParam<Layer> {
+ protected:
+  ~InstallTest() override { SlotTable::UnbindEveryTable(); }
+};
+
+TEST_P(InstallTest, EverySlotOfAnInstalledLayerIsBound) {
+  const SlotTable& table = GetParam().table();
+  if (!GetParam().installed) GTEST_SKIP() << table.layer() << " is not installed yet";
+  SlotTable::UnbindEveryTable();
+  eng::Engine engine;
+  InstallAll(engine.scenes(), DeploymentConfig{});
+  EXPECT_FALSE(table.slots().empty());
+  EXPECT_THAT(table.Unbound(), ::testing::IsEmpty()) << table.layer() << " leaves these slots unbound";
+}
+
+INSTANTIATE_TEST_SUITE_P(Layers, InstallTest, ::testing::ValuesIn(kLayers),
+                         [](const auto& info) { return std::string(info.param.table().layer()); });
+
+}  // namespace

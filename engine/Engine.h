@@ -7,6 +7,7 @@
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/scene/Prefabs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
@@ -36,6 +37,7 @@ class Engine {
   static bool Exists();
 
   SceneManager& scenes() { return scenes_; }
+  Prefabs& prefabs() { return prefabs_; }
   Scheduler& scheduler() { return scheduler_; }
   Tweens& tweens() { return tweens_; }
   MainThreadQueue& mainThread() { return mainThread_; }
@@ -71,6 +73,7 @@ class Engine {
 
   EngineOptions options_;
   SceneManager scenes_;
+  Prefabs prefabs_;
   Scheduler scheduler_;
   Tweens tweens_;
   MainThreadQueue mainThread_;

@@ -330,3 +330,67 @@ TEST(TestServer, RefusesToStartOnABadScenario) {
     EXPECT_NE(std::string(e.what()).find(R"(unknown key "dat")"), std::string::npos) << e.what();
   }
 }
+
+namespace {
+
+// The envelope of the first "res" of name `en` the server sends to link `link` from `from` on.
+json WaitForRes(const TestServer& server, int link, const std::string& en, std::size_t from = 0) {
+  auto line = server.WaitForLine(
+      [&](const TestServer::Line& l) {
+        return l["type"] == "sent" && l["link"] == link && envelopeOf(l["frame"].get<std::string>()).value("en", "") == en;
+      },
+      kWait, from);
+  return line ? envelopeOf((*line)["frame"].get<std::string>()) : json();
+}
+
+}  // namespace
+
+TEST(TestServer, TableKeepsItsStateAcrossLinksAndSendsToEveryLinkInARoom) {
+  SKIP_WITHOUT_TEST_SERVER();
+  auto server = TestServer::WithScenario(json::parse(R"({
+    "table": {"module": "bank", "options": {"chips": 1000, "bonus": 10, "every": 0.2}},
+    "rules": [{"on": "PD", "then": [{"res": "PD", "data": {"from": "rule"}}]}]
+  })"));
+  Probe asha, ravi;
+  ASSERT_TRUE(asha.Connect(*server));
+  ASSERT_TRUE(ravi.Connect(*server));
+  asha.Send(request("LGN", {{"ult", "guest"}, {"username", "asha"}}));
+  EXPECT_EQ(WaitForRes(*server, 1, "SP")["data"]["chips"], 1000);
+  ravi.Send(request("LGN", {{"ult", "guest"}, {"username", "ravi"}}));
+  EXPECT_EQ(WaitForRes(*server, 2, "SP")["data"]["_id"], "bank-2");
+
+  // A beat pays both seated links.
+  const std::size_t beat = server->Mark();
+  const json toAsha = WaitForRes(*server, 1, "UC", beat);
+  const json toRavi = WaitForRes(*server, 2, "UC", beat);
+  EXPECT_GT(toAsha["data"]["Chips"].get<int>(), 1000);
+  EXPECT_GT(toRavi["data"]["Chips"].get<int>(), 1000);
+
+  // A link that closes leaves the room; the same player on a new link keeps the chips won.
+  asha.Close();
+  ASSERT_TRUE(server->WaitForLine([](const TestServer::Line& l) { return l["what"] == "leave" && l["link"] == 1; },
+                                  kWait));
+  Probe again;
+  ASSERT_TRUE(again.Connect(*server));
+  const std::size_t back = server->Mark();
+  again.Send(request("SP", {{"ult", "guest"}, {"un", "asha"}}));
+  const json signIn = WaitForRes(*server, 3, "SP", back);
+  EXPECT_EQ(signIn["data"]["_id"], "bank-1");
+  EXPECT_GE(signIn["data"]["chips"].get<int>(), toAsha["data"]["Chips"].get<int>());
+
+  // The scenario's rules come before the table.
+  again.Send(request("PD", json::object()));
+  EXPECT_EQ(WaitForRes(*server, 3, "PD", back)["data"], json({{"from", "rule"}}));
+}
+
+TEST(TestServer, RefusesToStartOnATableThatIsNotAModuleInTables) {
+  SKIP_WITHOUT_TEST_SERVER();
+  for (const char* name : {"../server", "no-such-table"}) {
+    try {
+      auto server = TestServer::WithScenario({{"table", name}});
+      ADD_FAILURE() << "started on table " << name;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find("table.module"), std::string::npos) << e.what();
+    }
+  }
+}

@@ -46,6 +46,7 @@ class Link {
       for (const t of this.timers) clearTimeout(t);
       this.timers.clear();
       emit("close", { link: this.number, reason });
+      if (this.server.table) this.server.table.closed(this);
     });
   }
 
@@ -101,6 +102,7 @@ class Link {
       this.run(r.then, data);
       return;
     }
+    if (this.server.table) this.server.table.request(this, en, data);
   }
 
   // Runs actions in order; each "after" counts from now, not from the action before it.
@@ -131,7 +133,7 @@ class Link {
     const vars = this.vars(req);
     switch (a.kind) {
       case "res":
-        this.send("42" + JSON.stringify(["res", { en: a.value, data: expand(a.data, vars) }]));
+        this.res(a.value, expand(a.data, vars));
         break;
       case "event":
         this.send("42" + JSON.stringify(a.data === undefined ? [a.value] : [a.value, expand(a.data, vars)]));
@@ -147,6 +149,11 @@ class Link {
         emit("heartbeat", { link: this.number, answer: this.heartbeatOverride });
         break;
     }
+  }
+
+  // A "res" event, as a table sends it.
+  res(en, data) {
+    this.send("42" + JSON.stringify(["res", { en, data: data === undefined ? {} : data }]));
   }
 
   drop(how) {

@@ -123,6 +123,20 @@ function heartbeat(h, where) {
   };
 }
 
+// "table": a module name, or {"module", "options", "seed"}; the module itself loads in table.js.
+function table(t, where) {
+  if (t === undefined) return null;
+  if (typeof t === "string") t = { module: t };
+  onlyKeys(t, ["module", "options", "seed"], where);
+  if (typeof t.module !== "string" || t.module === "") fail(`${where}.module`, "must name a module in tables/");
+  if (t.options !== undefined && !isObject(t.options)) fail(`${where}.options`, "must be an object");
+  return {
+    module: t.module,
+    options: t.options || {},
+    seed: t.seed === undefined ? 1 : count(t.seed, `${where}.seed`, 0),
+  };
+}
+
 function parse(text, name) {
   let s;
   try {
@@ -130,7 +144,11 @@ function parse(text, name) {
   } catch (e) {
     throw new ScenarioError(`scenario ${name}: not JSON: ${e.message}`);
   }
-  onlyKeys(s, ["description", "chooser", "chooserFailures", "ping", "heartbeat", "onStart", "onConnect", "rules"], name);
+  onlyKeys(
+    s,
+    ["description", "chooser", "chooserFailures", "ping", "heartbeat", "onStart", "onConnect", "rules", "table"],
+    name,
+  );
   if (s.chooser !== undefined && !isObject(s.chooser) && typeof s.chooser !== "string") {
     fail(`${name}.chooser`, "must be an object (sent as JSON) or a string (sent as it stands)");
   }
@@ -144,6 +162,7 @@ function parse(text, name) {
     onStart: actions(s.onStart, `${name}.onStart`, true),
     onConnect: actions(s.onConnect, `${name}.onConnect`),
     rules: (s.rules || []).map((r, i) => rule(r, `${name}.rules[${i}]`)),
+    table: table(s.table, `${name}.table`),
   };
 }
 

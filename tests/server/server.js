@@ -1,6 +1,7 @@
 "use strict";
 // The scripted game server for the client's tests: HTTPS on 127.0.0.1 with the server chooser and
-// the ping endpoint, and Engine.IO (websocket only) on /socket.io/, played by a scenario file.
+// the ping endpoint, and Engine.IO (websocket only) on /socket.io/, played by a scenario file and,
+// when it names one, a stateful table module (table.js).
 //
 //   node server.js --cert FILE --key FILE [--scenario FILE] [--port N] [--stdin-control]
 //                  [--mask-secrets]
@@ -16,6 +17,7 @@ const engine = require("engine.io");
 const { emit, maskSecrets } = require("./log");
 const { Link } = require("./link");
 const scenarios = require("./scenario");
+const { Table } = require("./table");
 
 // The client never answers Engine.IO pings, so the server must not expect it to within a test.
 // Both stay below 2^31 ms together: setTimeout turns a longer wait into an immediate one.
@@ -44,6 +46,7 @@ function options() {
 class GameServer {
   constructor(scenario) {
     this.scenario = scenario;
+    this.table = Table.load(scenario.table, scenarios.ScenarioError);
     this.port = 0;
     this.links = new Map();
     this.linkCount = 0;

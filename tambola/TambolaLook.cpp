@@ -1,0 +1,84 @@
+#include "tambola/TambolaLook.h"
+
+#include "engine/platform/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "shell/look/Widgets.h"
+
+eng::GameObject* TambolaLook::Picture(eng::GameObject& parent, const std::string& name, const std::string& sprite,
+                                      eng::Vec2 at, eng::Vec2 size) {
+  auto* object = parent.AddChild(name);
+  auto* image = object->AddComponent<eng::Image>(sprite);
+  image->raycastTarget = false;
+  image->preserveAspect = true;
+  object->rect().Place({0.5f, 0.5f}, at, size);
+  return object;
+}
+
+eng::GameObject* TambolaLook::PictureButton(eng::GameObject& parent, const std::string& name,
+                                            const std::string& sprite, eng::Vec2 at, eng::Vec2 size) {
+  auto* object = Picture(parent, name, sprite, at, size);
+  object->GetComponent<eng::Image>()->raycastTarget = true;
+  object->AddComponent<eng::Button>();
+  return object;
+}
+
+void TambolaLook::OnTap(eng::GameObject* object, std::function<void()> action) {
+  auto* button = object ? object->GetComponent<eng::Button>() : nullptr;
+  if (!button) {
+    eng::LogError("TambolaLook: " + (object ? object->path() : std::string("(none)")) + " is not a button");
+    return;
+  }
+  button->onClick.Subscribe(std::move(action));
+}
+
+eng::GameObject* TambolaLook::Dialog(eng::GameObject& parent, const std::string& name, eng::Vec2 size) {
+  auto* popup = MakeBackdrop(parent, name);
+  popup->rect().SetScale(0);
+  auto* box = MakePanel(*popup, "BG", Theme::Panel, 26);
+  box->rect().Place({0.5f, 0.5f}, {0, 0}, size);
+  box->rect().SetScale(0);
+  return popup;
+}
+
+eng::GameObject* TambolaLook::ExitPopup(eng::GameObject& parent, const std::string& question) {
+  auto* popup = Dialog(parent, "ExitToLobby", {560, 300});
+  auto* box = popup->Find("BG");
+  auto* text = MakeLabel(*box, "Question", question, Theme::HeadingSize, Theme::Text);
+  text->rect().Place({0.5f, 1}, {0, -90}, {520, 110});
+  auto* yes = MakeButton(*box, "exitYes", "Leave", ButtonStyle::Danger);
+  yes->rect().Place({0.5f, 0}, {-130, 70}, {230, Theme::ButtonHeight});
+  auto* no = MakeButton(*box, "exitNo", "Stay", ButtonStyle::Primary);
+  no->rect().Place({0.5f, 0}, {130, 70}, {230, Theme::ButtonHeight});
+  return popup;
+}
+
+eng::GameObject* TambolaLook::Sheet(eng::GameObject& parent, const std::string& name, const std::string& title,
+                                    const std::string& closeAction) {
+  auto* sheet = MakeBackdrop(parent, name);
+  sheet->rect().SetScale(0);
+  auto* box = MakePanel(*sheet, "BG", Felt, 28);
+  box->rect().Place({0.5f, 0.5f}, {0, 0}, {1100, 560});
+  auto* heading = MakeLabel(*box, "Title", title, Theme::HeadingSize, Gold);
+  heading->GetComponent<eng::Text>()->bold = true;
+  heading->rect().Place({0.5f, 1}, {0, -50}, {600, 60});
+
+  CoinPill(*box, {0, 1}, {160, -50});
+
+  auto* close = MakeButton(*box, closeAction, "X", ButtonStyle::Danger);
+  close->rect().Place({1, 1}, {-56, -50}, {Theme::CloseSize, Theme::CloseSize});
+  close->GetComponent<eng::Image>()->cornerRadius = Theme::CloseSize / 2;
+  return sheet;
+}
+
+eng::GameObject* TambolaLook::CoinPill(eng::GameObject& parent, eng::Vec2 anchor, eng::Vec2 at) {
+  auto* coins = MakePanel(parent, "Coins", FeltDeep, 26);
+  coins->rect().Place(anchor, at, {250, 56});
+  Picture(*coins, "Coin", "Dashboard/coin", {-95, 0}, {42, 42});
+  auto* amount = MakeLabel(*coins, "coinText", "0", Theme::BodySize, Gold, eng::Align::Left);
+  amount->GetComponent<eng::Text>()->bold = true;
+  amount->rect().Fill(64, 0, 10, 0);
+  return coins;
+}

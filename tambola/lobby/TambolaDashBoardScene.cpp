@@ -1,0 +1,235 @@
+#include "tambola/lobby/TambolaDashBoardScene.h"
+
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "shell/look/Widgets.h"
+#include "shell/picture/IMGLoader.h"
+#include "shell/stats/StatisticsPopup.h"
+#include "tambola/TambolaLook.h"
+#include "tambola/lobby/TambolaGameManager.h"
+#include "tambola/lobby/TambolaSettingController.h"
+#include "tambola/lobby/TicketManager.h"
+
+namespace {
+
+using Look = TambolaLook;
+using Lobby = eng::Ref<TambolaGameManager>;
+
+constexpr int kOffers = 3;
+
+void Bind(eng::GameObject* button, const Lobby& lobby) {
+  BindAction(*button, [lobby](const std::string& name) {
+    if (auto* l = lobby.get()) l->onSelectGameButtons(name);
+  });
+}
+
+void AddProfile(eng::GameObject& lobby, TambolaGameManager& manager) {
+  auto* profile = MakePanel(lobby, "Profile", Look::FeltDeep, 24);
+  profile->rect().Place({0, 1}, {230, -70}, {420, 110});
+  auto* frame = MakePanel(*profile, "Frame", Look::Gold, 44);
+  frame->rect().Place({0, 0.5f}, {62, 0}, {88, 88});
+  auto* picture = frame->AddChild("Picture");
+  picture->AddComponent<eng::Image>("Dashboard/avatar")->raycastTarget = false;
+  picture->GetComponent<eng::Image>()->cornerRadius = 40;
+  picture->rect().Place({0.5f, 0.5f}, {0, 0}, {80, 80});
+  manager.Icon = picture->AddComponent<IMGLoader>();
+  auto* name = MakeLabel(*profile, "UserName", "", Theme::BodySize, Theme::Text, eng::Align::Left);
+  name->GetComponent<eng::Text>()->bold = true;
+  name->rect().Fill(120, 14, 10, 56);
+  auto* won = MakeLabel(*profile, "Winnings", "", Theme::SmallSize, Look::Gold, eng::Align::Left);
+  won->rect().Fill(120, 58, 10, 14);
+  manager.winAMount = won->GetComponent<eng::Text>();
+
+  auto* right = lobby.AddChild("RightInfo");
+  right->rect().Fill();
+  Look::CoinPill(*right, {1, 1}, {-150, -70});
+}
+
+void AddModes(eng::GameObject& lobby, const Lobby& handler) {
+  auto* title = MakeLabel(lobby, "Title", "TAMBOLA", 64, Look::Gold);
+  title->GetComponent<eng::Text>()->bold = true;
+  title->rect().Place({0.5f, 1}, {0, -175}, {600, 80});
+  struct Mode {
+    const char* action;
+    const char* heading;
+    const char* blurb;
+    const char* picture;
+    eng::Color color;
+    float x;
+  };
+  const Mode modes[] = {
+      {"Play", "Play", "Numbers 1 to 90, six prizes", "Tambola/tickets_3", {38, 146, 96, 255}, -380},
+      {"PlayBlitz", "Blitz", "Numbers 1 to 50, a quick game", "Tambola/ball1", {226, 110, 40, 255}, 0},
+      {"Party", "Private Room", "Play with your friends", "Tambola/user_selected", {88, 96, 200, 255}, 380},
+  };
+  for (const Mode& mode : modes) {
+    auto* card = MakeButton(lobby, mode.action, mode.heading);
+    card->GetComponent<eng::Image>()->color = mode.color;
+    card->GetComponent<eng::Image>()->cornerRadius = 28;
+    card->rect().Place({0.5f, 0.5f}, {mode.x, -40}, {340, 300});
+    auto* label = card->Find("Label");
+    label->rect().Place({0.5f, 0}, {0, 95}, {320, 56});
+    label->GetComponent<eng::Text>()->fontSize = Theme::HeadingSize;
+    label->GetComponent<eng::Text>()->bold = true;
+    auto* blurb = MakeLabel(*card, "Blurb", mode.blurb, Theme::SmallSize, Theme::Text);
+    blurb->rect().Place({0.5f, 0}, {0, 45}, {320, 40});
+    Look::Picture(*card, "Picture", mode.picture, {0, 60}, {150, 130});
+    Bind(card, handler);
+  }
+  struct Small {
+    const char* action;
+    const char* label;
+    ButtonStyle style;
+    float x;
+  };
+  for (const Small& b : {Small{"Back", "Back", ButtonStyle::Neutral, 120}, Small{"Setting", "Settings", ButtonStyle::Secondary, 340},
+                         Small{"Statistics", "Statistics", ButtonStyle::Secondary, 560}}) {
+    auto* button = MakeButton(lobby, b.action, b.label, b.style);
+    button->rect().Place({0, 0}, {b.x, 60}, {200, 76});
+    Bind(button, handler);
+  }
+}
+
+void AddTicketScreen(eng::GameObject& lobby, TambolaGameManager& manager, const Lobby& handler) {
+  auto* screen = Look::Sheet(lobby, "SelectTickets", "Buy your tickets", "TicketBack");
+  auto* box = screen->Find("BG");
+  Bind(box->Find("TicketBack"), handler);
+
+  auto* all = box->AddChild("AllTickets");
+  all->rect().Fill(30, 110, 30, 30);
+  for (int i = 0; i < kOffers; ++i) {
+    const int count = i + 1;
+    auto* card = MakePanel(*all, "Ticket" + std::to_string(count), Look::Paper, 24);
+    card->rect().Place({0.5f, 0.5f}, {(i - 1) * 345.0f, 0}, {320, 400});
+    auto* offer = card->AddComponent<TicketManager>();
+    Look::Picture(*card, "Picture", "Tambola/tickets_" + std::to_string(count), {0, 100}, {190, 142});
+    auto* heading =
+        MakeLabel(*card, "Count", std::to_string(count) + (count == 1 ? " Ticket" : " Tickets"), Theme::HeadingSize,
+                  Look::Ink);
+    heading->GetComponent<eng::Text>()->bold = true;
+    heading->rect().Place({0.5f, 0.5f}, {0, -10}, {300, 56});
+    Look::Picture(*card, "Coin", "Dashboard/coin", {-50, -70}, {40, 40});
+    auto* fee = MakeLabel(*card, "Fee", "-", Theme::BodySize, Theme::TextOnLight, eng::Align::Left);
+    fee->GetComponent<eng::Text>()->bold = true;
+    fee->rect().Place({0.5f, 0.5f}, {50, -70}, {140, 44});
+    manager.ticketsCoins.emplace_back(fee->GetComponent<eng::Text>());
+    auto* buy = MakeButton(*card, "BuyPlay", "Buy & Play");
+    buy->rect().Place({0.5f, 0}, {0, 60}, {260, 80});
+    eng::Ref<TicketManager> buyer(offer);
+    Look::OnTap(buy, [buyer] {
+      if (auto* b = buyer.get()) b->OnclickBuyPlay();
+    });
+  }
+}
+
+void AddPartyScreen(eng::GameObject& lobby, TambolaGameManager& manager, const Lobby& handler) {
+  auto* party = Look::Sheet(lobby, "CreateJoin", "Private Room", "PartyBack");
+  auto* box = party->Find("BG");
+  Bind(box->Find("PartyBack"), handler);
+  const char* sides[] = {"CreateFees", "JoinFees"};
+  for (int s = 0; s < 2; ++s) {
+    auto* side = MakePanel(*box, sides[s], Look::FeltDeep, 20);
+    side->rect().Place({0.5f, 0.5f}, {(s ? 1 : -1) * 270.0f, -40}, {500, 360});
+    auto* heading = MakeLabel(*side, "Heading", s ? "Join a room" : "Create a room", Theme::BodySize, Theme::Text);
+    heading->rect().Place({0.5f, 1}, {0, -36}, {460, 44});
+    for (int i = 0; i < kOffers; ++i) {
+      auto* fee = MakeLabel(*side, "Fee" + std::to_string(i + 1), "-", Theme::BodySize, Look::Gold);
+      fee->rect().Place({0.5f, 0.5f}, {(i - 1) * 150.0f, 20}, {140, 44});
+      (s ? manager.joinTicketsCoins : manager.createTicketsCoins).emplace_back(fee->GetComponent<eng::Text>());
+    }
+  }
+}
+
+void AddSettings(eng::GameObject& root, const Lobby&) {
+  auto* screen = Look::Dialog(root, "SettingScreen", {620, 470});
+  auto* settings = screen->AddComponent<TambolaSettingController>();
+  eng::Ref<TambolaSettingController> handler(settings);
+  auto* box = screen->Find("BG");
+  auto* title = MakeLabel(*box, "Title", "Settings", Theme::HeadingSize, Look::Gold);
+  title->rect().Place({0.5f, 1}, {0, -50}, {400, 60});
+  struct Row {
+    const char* action;
+    const char* label;
+    const char* sprite;
+    float y;
+  };
+  for (const Row& row : {Row{"Sound", "Sound", "Dashboard/sound_on", 80}, Row{"Vibration", "Vibration", "Dashboard/vibrate_on", 0}}) {
+    auto* label = MakeLabel(*box, std::string(row.action) + "Label", row.label, Theme::BodySize, Theme::Text,
+                            eng::Align::Left);
+    label->rect().Place({0.5f, 0.5f}, {-120, row.y}, {260, 60});
+    auto* toggle = Look::PictureButton(*box, row.action, row.sprite, {170, row.y}, {120, 60});
+    toggle->GetComponent<eng::Image>()->color = Theme::Text;
+    (std::string(row.action) == "Sound" ? settings->sound : settings->vibrate) = toggle->GetComponent<eng::Image>();
+    BindAction(*toggle, [handler](const std::string& name) {
+      if (auto* s = handler.get()) s->OnClickBtn(name);
+    });
+  }
+  auto* share = MakeButton(*box, "Share", "Share", ButtonStyle::Secondary);
+  share->rect().Place({0.5f, 0}, {-140, 60}, {240, 76});
+  auto* tutorial = MakeButton(*box, "Tutorial", "How to play", ButtonStyle::Neutral);
+  tutorial->rect().Place({0.5f, 0}, {140, 60}, {240, 76});
+  auto* home = screen->AddChild("BackToHome");
+  home->rect().Place({0.5f, 0.5f}, {280, 205}, {Theme::CloseSize, Theme::CloseSize});
+  home->rect().SetScale(0);
+  auto* back = MakeButton(*home, "Back", "X", ButtonStyle::Danger);
+  back->rect().Fill();
+  back->GetComponent<eng::Image>()->cornerRadius = Theme::CloseSize / 2;
+  for (auto* button : {share, tutorial, back})
+    BindAction(*button, [handler](const std::string& name) {
+      if (auto* s = handler.get()) s->OnClickBtn(name);
+    });
+}
+
+void AddPopups(eng::GameObject& root, TambolaGameManager& manager, const Lobby& handler) {
+  auto* stats = root.AddChild("StatictisScreen");
+  stats->rect().Fill();
+  stats->rect().SetScale(0);
+  BuildStatisticsPopup(*stats)->SetName("BG");
+
+  auto* exit = Look::ExitPopup(root, "Leave Tambola?");
+  Bind(exit->Find("BG/exitYes"), handler);
+  Bind(exit->Find("BG/exitNo"), handler);
+
+  auto* alert = Look::Dialog(root, "AlertPopup", {620, 320});
+  auto* message = MakeLabel(*alert->Find("BG"), "Message", "", Theme::BodySize, Theme::Text);
+  message->rect().Fill(30, 30, 30, 120);
+  manager.alertText = message->GetComponent<eng::Text>();
+  auto* okay = MakeButton(*alert->Find("BG"), "OkayALert", "OK");
+  okay->rect().Place({0.5f, 0}, {0, 70}, {220, Theme::ButtonHeight});
+  Look::OnTap(okay, [handler] {
+    if (auto* l = handler.get()) l->onClickOkayALert();
+  });
+  manager.AlertPopup = alert;
+
+  auto* chips = Look::Dialog(root, "ChipsOver", {620, 360});
+  auto* box = chips->Find("BG");
+  Look::Picture(*box, "Coin", "Dashboard/coin", {0, 90}, {90, 90});
+  auto* text = MakeLabel(*box, "Message", "You do not have enough chips for these tickets.", Theme::BodySize,
+                         Theme::Text);
+  text->rect().Place({0.5f, 0.5f}, {0, -10}, {560, 90});
+  auto* ok = MakeButton(*box, "OkChipsButton", "OK");
+  ok->rect().Place({0.5f, 0}, {0, 70}, {220, Theme::ButtonHeight});
+  Look::OnTap(ok, [handler] {
+    if (auto* l = handler.get()) l->onClickOkChipsButton();
+  });
+  manager.chipsOver = chips;
+}
+
+}  // namespace
+
+void BuildTambolaDashBoard(eng::GameObject& root) {
+  MakeBackground(root, TambolaLook::Felt);
+  auto* lobby = root.AddChild("TambolaLobby");
+  lobby->rect().Fill();
+  auto* manager = lobby->AddComponent<TambolaGameManager>();
+  Lobby handler(manager);
+  AddProfile(*lobby, *manager);
+  AddModes(*lobby, handler);
+  AddTicketScreen(*lobby, *manager, handler);
+  AddPartyScreen(*lobby, *manager, handler);
+  AddSettings(root, handler);
+  AddPopups(root, *manager, handler);
+}

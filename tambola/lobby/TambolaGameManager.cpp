@@ -1,0 +1,205 @@
+#include "tambola/lobby/TambolaGameManager.h"
+
+#include <sstream>
+
+#include "core/BasicStuff.h"
+#include "core/GS.h"
+#include "core/SceneNames.h"
+#include "core/SocketEventManager.h"
+#include "engine/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "shell/anim/PanelAnimations.h"
+#include "shell/invite/SendRequest.h"
+#include "shell/loading/LudoLoading.h"
+#include "shell/picture/IMGLoader.h"
+#include "shell/sound/SoundManager.h"
+#include "tambola/lobby/TicketManager.h"
+
+namespace {
+
+eng::GameObject* Scale(const eng::Ref<eng::GameObject>& object, float scale) {
+  auto* o = object.get();
+  if (o) o->rect().SetScale(scale);
+  return o;
+}
+
+eng::GameObject* Child(const eng::Ref<eng::GameObject>& object, const char* name) {
+  auto* o = object.get();
+  return o ? o->Find(name) : nullptr;
+}
+
+eng::Text* TextAt(eng::GameObject* root, const char* path) {
+  auto* o = root ? root->Find(path) : nullptr;
+  return o ? o->GetComponent<eng::Text>() : nullptr;
+}
+
+void SetText(const eng::Ref<eng::Text>& label, const std::string& value) {
+  if (auto* t = label.get()) t->text = value;
+}
+
+std::string Chips(double chips) {
+  std::ostringstream out;
+  out.precision(0);
+  out << std::fixed << chips;
+  return out.str();
+}
+
+}  // namespace
+
+void TambolaGameManager::Awake() {
+  Inst = this;
+  eng::Screen::SetOrientation(eng::Orientation::Landscape);
+  auto& lobby = gameObject();
+  auto* scene = lobby.parent() ? lobby.parent() : &lobby;
+  TicketScreen = lobby.Find("SelectTickets");
+  ticketManagers.clear();
+  if (auto* all = lobby.Find("SelectTickets/BG/AllTickets"))
+    for (int i = 0; i < all->childCount(); ++i)
+      if (auto* card = all->GetChild(i)->GetComponent<TicketManager>()) ticketManagers.emplace_back(card);
+  mainCoinsText = TextAt(&lobby, "RightInfo/Coins/coinText");
+  ticketCoinText = TextAt(TicketScreen.get(), "BG/Coins/coinText");
+  userName = TextAt(&lobby, "Profile/UserName");
+  exitPopUp = scene->FindDeep("ExitToLobby");
+  partyScreen = scene->FindDeep("CreateJoin");
+  creatjoinCoinText = TextAt(partyScreen.get(), "BG/Coins/coinText");
+  settingScreen = scene->FindDeep("SettingScreen");
+  stasticsScreen = scene->FindDeep("StatictisScreen");
+  staticticBG = Child(stasticsScreen, "BG");
+  backSub_ = eng::Engine::Get().events().backPressed.Subscribe([this] { OnBackKey(); });
+}
+
+void TambolaGameManager::Start() {
+  const GS* gs = GS::Inst;
+  const std::string chips = Chips(gs ? gs->userinfo.Chips : 0);
+  for (auto* label : {&mainCoinsText, &ticketCoinText, &creatjoinCoinText}) SetText(*label, chips);
+  SetText(userName, gs ? gs->userinfo.Name : "");
+  SetText(winAMount, gs ? gs->winAmount : "");
+  if (auto* icon = Icon.get(); icon && gs) icon->LoadIMG(gs->userinfo.PicUrl, false);
+  // The table's sign-in return may have left the overlay up on the way back here.
+  if (auto* overlay = LudoLoading::Inst) overlay->CloseLoadingScreen();
+}
+
+void TambolaGameManager::OnDestroy() {
+  if (eng::Engine::Exists()) eng::Engine::Get().events().backPressed.Unsubscribe(backSub_);
+  if (Inst == this) Inst = nullptr;
+}
+
+void TambolaGameManager::OnBackKey() {
+  if (auto* popup = exitPopUp.get(); popup && popup->rect().hidden()) OpenExitPopup();
+}
+
+void TambolaGameManager::OpenExitPopup() {
+  Scale(exitPopUp, 1);
+  OpenPanelWithAnim(Child(exitPopUp, "BG"));
+}
+
+void TambolaGameManager::AskForOffers(const char* modename) {
+  if (auto* gs = GS::Inst) gs->modename = modename;
+  SendRequest("TambolaGameManager", [](SocketEventManager& m) { return m.SEND_GAT_DATA(); });
+}
+
+void TambolaGameManager::onSelectGameButtons(const std::string& btnName) {
+  if (auto* sounds = SoundManager::Inst) sounds->PlaySound(sounds->ButtonClick);
+  if (btnName == "Play") {
+    AskForOffers("normal");
+  } else if (btnName == "PlayBlitz") {
+    AskForOffers("playBlitz");
+  } else if (btnName == "Party") {
+    AskForOffers("PartyBack");
+    OpenPanelWithAnim(partyScreen.get());
+  } else if (btnName == "PartyBack") {
+    ClosePanelWithAnim(partyScreen.get());
+  } else if (btnName == "TicketBack") {
+    ClosePanelWithAnim(TicketScreen.get());
+  } else if (btnName == "Setting") {
+    Scale(settingScreen, 1);
+    OpenPanelWithAnim(Child(settingScreen, "BG"));
+    OpenButtonsWithAnim(Child(settingScreen, "BackToHome"));
+  } else if (btnName == "Statistics") {
+    SendRequest("TambolaGameManager", [](SocketEventManager& m) { return m.SEND_MP_DATA(); });
+    Scale(stasticsScreen, 1);
+    OpenPanelWithAnim(staticticBG.get());
+  } else if (btnName == "Back") {
+    OpenExitPopup();
+  } else if (btnName == "exitNo") {
+    ClosePanelWithAnim(Child(exitPopUp, "BG"));
+    StartCoroutine(HideExitPopupLater());
+  } else if (btnName == "exitYes") {
+    if (auto* overlay = LudoLoading::Inst) overlay->OpenLoadingScreen(LudoLoading::kPleaseWait);
+    StartCoroutine(LoadSceneLater(SceneNames::GameSelection));
+  }
+}
+
+eng::Routine TambolaGameManager::HideExitPopupLater() {
+  co_await eng::WaitForSeconds(kSceneDelay);
+  Scale(exitPopUp, 0);
+}
+
+eng::Routine TambolaGameManager::LoadSceneLater(std::string scene) {
+  co_await eng::WaitForSeconds(kSceneDelay);
+  eng::Engine::Get().scenes().LoadScene(scene);
+}
+
+void TambolaGameManager::onClickOkayALert() {
+  Scale(AlertPopup, 0);
+  ClosePanelWithAnim(Child(AlertPopup, "BG"));
+}
+
+void TambolaGameManager::onClickOkChipsButton() {
+  Scale(chipsOver, 0);
+  if (auto* bg = Child(chipsOver, "BG")) bg->rect().SetScale(0);
+  Scale(TicketScreen, 0);
+  Scale(partyScreen, 0);
+  for (const char* name : {"WaitingFoPlayers", "EndGamePoup", "CreatePopup", "JoinPopup"})
+    if (auto* child = Child(partyScreen, name)) child->rect().SetScale(0);
+}
+
+void TambolaGameManager::OnReceiveGAT(const EventEnvelope& data) {
+  const EventEnvelope& tickets = BasicStuff::At(data, "tickets");
+  if (!tickets.is_array()) throw BadValue("\"tickets\" is no list");
+  const bool party = GS::Inst && GS::Inst->modename == "PartyBack";
+  for (std::size_t i = 0; i < tickets.size(); ++i) {
+    const EventEnvelope& offer = tickets[i];
+    auto* card = i < ticketManagers.size() ? ticketManagers[i].get() : nullptr;
+    auto& labels = party ? createTicketsCoins : ticketsCoins;
+    if (!card || i >= labels.size() || (party && i >= joinTicketsCoins.size())) {
+      // More offers than the screen has cards: the rest are left out, and the screen stays shut.
+      eng::LogWarning("TambolaGameManager: offer " + std::to_string(i + 1) + " has no card on this screen");
+      return;
+    }
+    const std::string id = BasicStuff::Read(offer, "_id");
+    const int fee = BasicStuff::ReadInt(offer, "fee");
+    const int count = BasicStuff::ReadInt(offer, "ticket");
+    card->ticketID = id;
+    card->ticketFee = fee;
+    card->ticketNumber = count;
+    const std::string feeText = BasicStuff::Read(offer, "fee");
+    if (party) {
+      SetText(createTicketsCoins[i], feeText);
+      SetText(joinTicketsCoins[i], feeText);
+    } else {
+      SetText(ticketsCoins[i], feeText);
+    }
+  }
+  if (!party) OpenPanelWithAnim(TicketScreen.get());
+}
+
+void TambolaGameManager::OnReceiveFTAJ(const EventEnvelope& data) {
+  SetText(alertText, BasicStuff::Read(data, "msg"));
+  Scale(AlertPopup, 1);
+  OpenPanelWithAnim(Child(AlertPopup, "BG"));
+}
+
+void TambolaGameManager::OnReceiveIC_CHIPS() {
+  Scale(chipsOver, 1);
+  OpenPanelWithAnim(Child(chipsOver, "BG"));
+}
+
+void TambolaGameManager::OpenPanelWithAnim(eng::GameObject* Panel) { PanelAnimations::OpenPanelWithAnim(Panel); }
+void TambolaGameManager::ClosePanelWithAnim(eng::GameObject* Panel) { PanelAnimations::ClosePanelWithAnim(Panel); }
+void TambolaGameManager::OpenButtonsWithAnim(eng::GameObject* Btn) { PanelAnimations::OpenButtonsWithAnim(Btn); }
+void TambolaGameManager::CloseButtonsWithAnim(eng::GameObject* Btn) { PanelAnimations::CloseButtonsWithAnim(Btn); }

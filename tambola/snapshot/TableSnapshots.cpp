@@ -1,0 +1,214 @@
+#include "tambola/snapshot/TableSnapshots.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "core/BasicStuff.h"
+#include "core/GS.h"
+#include "core/SocketEventReceiver.h"
+#include "engine/platform/Log.h"
+#include "shell/sound/SoundManager.h"
+#include "tambola/claims/Prizes.h"
+#include "tambola/claims/WinningController.h"
+#include "tambola/table/TambolaMatchController.h"
+#include "tambola/ticket/TicketController.h"
+
+namespace {
+
+using Json = EventEnvelope;
+
+constexpr char kPrivateMode[] = "PartyBack";
+
+GS& State() {
+  if (!GS::Inst) throw ReadError("no game state");
+  return *GS::Inst;
+}
+
+SocketEventReceiver& Receiver() {
+  if (!SocketEventReceiver::Inst) throw ReadError("no event receiver");
+  return *SocketEventReceiver::Inst;
+}
+
+void SetMusicWish(bool on) {
+  if (auto* sounds = SoundManager::Inst) sounds->OnMusic = on;
+}
+
+// An element of "pi" that stands for a seated player (not an empty seat).
+bool Seated(const Json& entry) { return entry.is_object() && BasicStuff::Has(entry, "si"); }
+
+const Json& Players(const Json& data) {
+  const Json& pi = BasicStuff::At(data, "pi");
+  if (!pi.is_array()) throw BadValue("\"pi\" is no list");
+  return pi;
+}
+
+// Stores a ticket's three rows in the receiver's rows of slot `n`.
+void StoreRows(int n, const Json& ticket) {
+  if (!ticket.is_array() || ticket.size() < 3) throw BadValue("ticket " + std::to_string(n) + " has no three rows");
+  auto& r = Receiver();
+  std::array<Json*, 3> rows = n == 1   ? std::array<Json*, 3>{&r.topLine, &r.middleLine, &r.threeLine}
+                              : n == 2 ? std::array<Json*, 3>{&r.topLine1, &r.middleLine1, &r.threeLine1}
+                                       : std::array<Json*, 3>{&r.topLine2, &r.middleLine2, &r.threeLine2};
+  for (int i = 0; i < 3; ++i) *rows[i] = ticket[i];
+}
+
+void ForOwnedSlots(const std::function<void(TicketController&)>& act) {
+  const int tickets = State().ticketNumber;
+  if (tickets < 1 || tickets > TicketController::kSlots) return;
+  for (int n = 1; n <= tickets; ++n)
+    if (auto* slot = TicketController::Slot(n)) act(*slot);
+}
+
+TambolaMatchController* Table() {
+  auto* table = TambolaMatchController::Inst;
+  if (!table || table->destroyed()) return nullptr;
+  return table;
+}
+
+}  // namespace
+
+void TableSnapshots::GTIT_Data(const Json& data) {
+  auto& gs = State();
+  gs.userinfo.Player_Seat = BasicStuff::ReadInt(data, "si");
+  gs.userinfo.ID = BasicStuff::Read(data, "uid");
+  // A seat at a new table ends any wait for a return snapshot: its numbers must show.
+  Receiver().isCN = false;
+  const bool privateRoom = gs.modename == kPrivateMode;
+  if (!privateRoom) gs.modeValue = BasicStuff::Read(data, "mode");
+  SetMusicWish(false);
+  gs.table_ID = BasicStuff::Read(data, "_id");
+  for (const auto& entry : Players(data)) {
+    if (!Seated(entry)) continue;
+    const int si = BasicStuff::ReadInt(entry, "si");
+    if (si != gs.userinfo.Player_Seat) continue;
+    const Json& tickets = BasicStuff::At(entry, "ticketsNo");
+    if (!tickets.is_array()) throw BadValue("\"ticketsNo\" is no list");
+    if (tickets.size() >= 1) StoreRows(1, tickets[0]);
+    if (tickets.size() >= 2) StoreRows(2, tickets[1]);
+    if (tickets.size() == 3) StoreRows(3, tickets[2]);
+  }
+  if (!privateRoom) return;
+  gs.modeValue = BasicStuff::Read(data, "gt");
+  gs.adminID = BasicStuff::Read(data, "adminID");
+}
+
+void TableSnapshots::setJTTData(const Json& data) {
+  auto& gs = State();
+  BasicStuff::Read(data, "_id");
+  BasicStuff::ReadInt(data, "si");
+  gs.MaxPlayer = BasicStuff::ReadInt(data, "ap");
+}
+
+void TableSnapshots::TADT_DATA_SET(const Json& data) {
+  auto& gs = State();
+  SetMusicWish(true);
+  auto* table = Table();
+  int seated = 0;
+  for (const auto& entry : Players(data)) {
+    if (!Seated(entry)) continue;
+    ++seated;
+    const int si = BasicStuff::ReadInt(entry, "si");
+    const std::string name = BasicStuff::Text(BasicStuff::At(entry, {"ui", "un"}));
+    const std::string picture = BasicStuff::Text(BasicStuff::At(entry, {"ui", "pp"}));
+    if (table) table->GeneratePlayer(si, name, picture);
+  }
+  gs.allTicketsValue = BasicStuff::ReadInt(data, "tticket");
+  gs.ef = BasicStuff::Read(data, "ef");
+  gs.tl = BasicStuff::Read(data, "tl");
+  gs.bl = BasicStuff::Read(data, "bl");
+  gs.ml = BasicStuff::Read(data, "ml");
+  gs.fc = BasicStuff::Read(data, "fc");
+  gs.fh = BasicStuff::Read(data, "fh");
+  const std::string claimsLeft = BasicStuff::Read(data, "totalc");
+  if (!table) {
+    eng::LogWarning("TADT: the table is not loaded; match data kept, nothing shown");
+    return;
+  }
+  table->seatedPlayers = seated;
+  table->setTicketValue();
+  table->SetClaimsLeft(claimsLeft);
+  if (auto* first = TicketController::Slot(1)) first->setWinningChips();
+}
+
+std::vector<int> TableSnapshots::SlotsGone(int entries, int bought) {
+  if (bought < 1 || bought > 3 || entries >= 3) return {};
+  static const std::vector<int> kGone[3][3] = {
+      // bought 1, 2, 3
+      {{1}, {1, 2}, {1, 2, 3}},  // no entries
+      {{}, {2}, {1, 2}},         // one entry
+      {{}, {}, {3}},             // two entries
+  };
+  return kGone[std::max(entries, 0)][bought - 1];
+}
+
+void TableSnapshots::set_RJTT_GTI_Data(const Json& data) {
+  auto& gs = State();
+  auto& receiver = Receiver();
+  gs.userinfo.Player_Seat = BasicStuff::ReadInt(data, "si");
+  gs.userinfo.ID = BasicStuff::Read(data, "uid");
+  SetMusicWish(false);
+  gs.table_ID = BasicStuff::Read(data, "_id");
+  gs.gameinfo.tabelId = gs.table_ID;
+
+  int entries = 0;
+  std::vector<int> blocked;
+  for (const auto& entry : Players(data)) {
+    if (!Seated(entry) || BasicStuff::ReadInt(entry, "si") != gs.userinfo.Player_Seat) continue;
+    gs.ticketNumber = BasicStuff::ReadInt(entry, "ticket");
+    const Json& tickets = BasicStuff::At(entry, "ticketsNo");
+    if (!tickets.is_array()) throw BadValue("\"ticketsNo\" is no list");
+    for (int n = 1; n <= 3 && n <= static_cast<int>(tickets.size()); ++n) {
+      if (n == 3 && tickets.size() != 3) break;
+      const Json& ticket = tickets[n - 1];
+      if (ticket.is_array() && ticket.empty())
+        blocked.push_back(n);
+      else
+        StoreRows(n, ticket);
+    }
+    entries = static_cast<int>(tickets.size());
+    receiver.User_check = BasicStuff::At(entry, "check_no");
+  }
+
+  TADT_DATA_SET(data);
+  auto* table = Table();
+  if (table) table->OpenTicketsObject();
+  // Blocked tickets are dimmed once their slots stand (the containers open just above).
+  for (int n : blocked)
+    if (auto* slot = TicketController::Slot(n))
+      if (auto* panel = slot->winning()) panel->ticketTranparentLayer(n);
+  setTicketsClaims(data);
+  for (int n : SlotsGone(entries, gs.ticketNumber))
+    if (auto* slot = TicketController::Slot(n)) slot->onReceiveDeleteTicket();
+  ForOwnedSlots([](TicketController& slot) { slot.onSetTicketNumber(); });
+  BasicStuff::Read(data, "mode");
+  BasicStuff::Read(data, "gt");
+
+  const Json& openSeq = BasicStuff::At(data, "open_seq");
+  if (!openSeq.is_array()) throw BadValue("\"open_seq\" is no list");
+  if (table) {
+    table->dealingNumers.clear();
+    for (const auto& entry : openSeq) {
+      if (!entry.is_number_integer()) throw BadValue("\"open_seq\" entry " + entry.dump() + " is no whole number");
+      table->addDealingNumbers(entry.get<int>());
+      table->EnableRingForNumber(entry.dump());
+    }
+    table->setSelectedNumber();
+    table->setBAlls(data);
+  }
+  gs.isCanRejoin = false;
+  receiver.isCN = false;
+}
+
+void TableSnapshots::setTicketsClaims(const Json& data) {
+  bool taken[Prize::Count];
+  for (const auto& prize : Prize::All()) taken[prize.id] = BasicStuff::ToBool(BasicStuff::At(data, prize.claim));
+  // The flags are applied in the order the server lists them: early five, top, bottom, middle.
+  static constexpr Prize::Id kOrder[] = {Prize::EarlyFive,  Prize::TopLine,     Prize::BottomLine,
+                                         Prize::MiddleLine, Prize::FourCorners, Prize::FullHouse};
+  for (Prize::Id id : kOrder)
+    if (taken[id])
+      ForOwnedSlots([id](TicketController& slot) {
+        if (auto* panel = slot.winning()) panel->Cover(id);
+      });
+}

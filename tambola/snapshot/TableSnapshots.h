@@ -1,0 +1,20 @@
+#pragma once
+#include <vector>
+
+#include "core/EventEnvelope.h"
+
+// The readers of the four events that describe a Tambola table: "GTIT" (seated, still in the
+// lobby), "JTT" (someone entered a private room), "TADT" (the match starts) and "RJTT" (the
+// snapshot of a running table on a return). They keep the own tickets' rows and marks on the
+// app-wide receiver and hand the rest to the table screen, its ticket slots and claim panels.
+class TableSnapshots {
+ public:
+  static void GTIT_Data(const EventEnvelope& data);
+  static void setJTTData(const EventEnvelope& data);
+  static void TADT_DATA_SET(const EventEnvelope& data);
+  static void set_RJTT_GTI_Data(const EventEnvelope& data);
+  static void setTicketsClaims(const EventEnvelope& data);
+
+  // The slots a snapshot removes when it brings `entries` tickets of the `bought` (1..3).
+  static std::vector<int> SlotsGone(int entries, int bought);
+};

@@ -1,0 +1,78 @@
+#include "tests/tambola/TambolaFixture.h"
+
+#include <filesystem>
+
+#include "core/GS.h"
+#include "core/SceneNames.h"
+#include "tambola/TambolaGame.h"
+#include "tests/support/ClientRun.h"
+
+TambolaFixture::TambolaFixture() { tambola::Install(app.engine.scenes()); }
+
+TambolaFixture::Json TambolaFixture::Ticket(int first) {
+  // Nine cells a row, five numbers in each, 0 for the blanks.
+  Json rows = Json::array();
+  for (int r = 0; r < 3; ++r) {
+    Json row = Json::array();
+    for (int c = 0; c < 9; ++c) row.push_back((c + r) % 2 == 0 && c < 9 ? first + r * 9 + c : 0);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TambolaFixture::Json TambolaFixture::PlayerEntry(int seat, const std::string& name, const Json& tickets) {
+  return {{"si", seat},
+          {"ui", {{"un", name}, {"pp", ""}, {"ult", "guest"}}},
+          {"ticket", tickets.size()},
+          {"ticketsNo", tickets},
+          {"check_no", Json::array()}};
+}
+
+void TambolaFixture::SeatAt(const std::string& mode, const Json& tickets, int seat) {
+  app.gs->modename = mode == "blitz" ? "playBlitz" : "normal";
+  app.gs->ticketNumber = static_cast<int>(tickets.size());
+  Event("GTIT", {{"si", seat},
+                 {"uid", "u-1"},
+                 {"mode", mode},
+                 {"_id", "table-1"},
+                 {"pi", Json::array({PlayerEntry(seat, "Me", tickets), Json::object()})}});
+  app.Load(SceneNames::TambolaPlay);
+  app.link.ClearSent();
+}
+
+void TambolaFixture::Event(const std::string& en, const Json& data) {
+  app.link.InjectResponse(MakeEnvelope(en, data));
+  app.Frame();
+}
+
+void TambolaFixture::Call(int no) {
+  called.push_back(no);
+  Event("CN", {{"no", no}, {"open_seq", called}});
+}
+
+void TambolaFixture::MatchData(const std::vector<int>& seats) {
+  Json pi = Json::array();
+  for (int seat : seats) pi.push_back(PlayerEntry(seat, "Player " + std::to_string(seat)));
+  pi.push_back(Json::object());
+  Event("TADT", {{"pi", pi},
+                 {"tticket", 7},
+                 {"ef", "10"},
+                 {"tl", "20"},
+                 {"bl", "30"},
+                 {"ml", "40"},
+                 {"fc", "250"},
+                 {"fh", "500"},
+                 {"totalc", 6}});
+}
+
+std::vector<std::string> TambolaFixture::Sent(const std::string& en) const {
+  std::vector<std::string> out;
+  for (const auto& request : app.link.RequestsNamed(en)) out.push_back(request.at("data").dump());
+  return out;
+}
+
+void TambolaFixture::Shot(const std::string& name) {
+  const std::filesystem::path dir = ClientRun::ArtifactDir("tambola", "screens");
+  std::filesystem::create_directories(dir);
+  app.engine.Screenshot((dir / (name + ".png")).string());
+}

@@ -33,7 +33,8 @@ class Component : public Object {
   virtual void OnDestroy() {}
   // Broadcast to every live component when the app goes to the background and back.
   virtual void OnApplicationPause(bool /*paused*/) {}
-  // A copy for GameObject::Clone; components that cannot be copied give nullptr.
+  // A copy for GameObject::Clone (return CloneAs<MyType>(*this)); the default, nullptr, makes
+  // cloning an object with this component log an error and leave it out.
   virtual std::shared_ptr<Component> Clone() const { return nullptr; }
 
   GameObject& gameObject() const { return *owner_; }

@@ -1,32 +1,52 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
+#include "engine/scene/Object.h"
+
 namespace eng {
 
-// A list of subscribers called in subscription order. Unsubscribing during Raise is safe.
+// A list of subscribers called in subscription order. A subscription may belong to an owner
+// object: once the owner is destroyed it is no longer called, and it is dropped. Subscribing,
+// unsubscribing and destroying owners during Raise are safe: a subscriber added during a raise
+// is first called by the next one; one removed, or whose owner went, is not called again.
+// A copy starts with no subscribers (a cloned button does not call its template's handlers).
 template <class... Args>
 class Event {
  public:
   using Id = int;
-  Id Subscribe(std::function<void(Args...)> fn) {
-    handlers_.push_back({++last_, std::move(fn)});
-    return last_;
+
+  Event() = default;
+  Event(const Event&) {}
+  Event& operator=(const Event&) { return *this; }  // keeps its own subscribers
+  Event(Event&&) noexcept = default;
+  Event& operator=(Event&&) noexcept = default;
+
+  Id Subscribe(std::function<void(Args...)> fn) { return add({}, false, std::move(fn)); }
+  // Owned: the owner's destruction ends the subscription (static events of a board's squares).
+  Id Subscribe(const Object* owner, std::function<void(Args...)> fn) {
+    return add(owner ? owner->weak_from_this() : std::weak_ptr<const Object>(), true, std::move(fn));
   }
   void Unsubscribe(Id id) {
     for (auto& h : handlers_)
       if (h.id == id) h.fn = nullptr;
   }
+  // Every subscription the owner made.
+  void Unsubscribe(const Object* owner) {
+    for (auto& h : handlers_)
+      if (h.owned && h.owner.lock().get() == owner) h.fn = nullptr;
+  }
   void Raise(Args... args) {
     auto snapshot = handlers_;
     for (auto& h : snapshot)
       if (h.fn && stillSubscribed(h.id)) h.fn(args...);
-    std::erase_if(handlers_, [](const Handler& h) { return !h.fn; });
+    std::erase_if(handlers_, [](const Handler& h) { return !h.live(); });
   }
   std::size_t count() const {
     std::size_t n = 0;
-    for (auto& h : handlers_) n += h.fn ? 1 : 0;
+    for (auto& h : handlers_) n += h.live() ? 1 : 0;
     return n;
   }
   void Clear() { handlers_.clear(); }
@@ -34,11 +54,23 @@ class Event {
  private:
   struct Handler {
     Id id;
+    std::weak_ptr<const Object> owner;
+    bool owned;
     std::function<void(Args...)> fn;
+    bool live() const {
+      if (!fn) return false;
+      if (!owned) return true;
+      auto o = owner.lock();
+      return o && !o->destroyed();
+    }
   };
+  Id add(std::weak_ptr<const Object> owner, bool owned, std::function<void(Args...)> fn) {
+    handlers_.push_back({++last_, std::move(owner), owned, std::move(fn)});
+    return last_;
+  }
   bool stillSubscribed(Id id) const {
     for (auto& h : handlers_)
-      if (h.id == id) return static_cast<bool>(h.fn);
+      if (h.id == id) return h.live();
     return false;
   }
   std::vector<Handler> handlers_;

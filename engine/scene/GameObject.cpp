@@ -1,6 +1,10 @@
 #include "engine/scene/GameObject.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/platform/Log.h"
@@ -36,6 +40,12 @@ void GameObject::SetParent(GameObject* parent) {
 }
 
 namespace {
+
+std::string TypeName(const Component& c) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(c).name(), nullptr, nullptr, &status), std::free);
+  return status == 0 && name ? name.get() : typeid(c).name();
+}
 
 // The pivot of a placed rectangle, in its layout space (y down).
 Vec2 pivotPoint(const Placement& at, const RectTransform& t) {
@@ -227,11 +237,14 @@ GameObject* GameObject::Clone(GameObject* parent) const {
   copy->active_ = active_;
   for (auto& c : components_) {
     if (c->destroyed()) continue;
-    if (auto dup = c->Clone()) {
-      dup->owner_ = copy;
-      dup->awoken_ = dup->started_ = false;
-      copy->components_.push_back(std::move(dup));
+    auto dup = c->Clone();
+    if (!dup) {
+      LogError("clone of " + path() + " leaves out its " + TypeName(*c) + ": that component cannot be cloned");
+      continue;
     }
+    dup->owner_ = copy;
+    dup->awoken_ = dup->started_ = false;
+    copy->components_.push_back(std::move(dup));
   }
   for (auto& child : children_)
     if (!child->destroyed()) child->Clone(copy);

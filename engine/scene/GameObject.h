@@ -102,8 +102,9 @@ class GameObject : public Object {
   // OnDestroy run now, the memory goes at the next safe point of the frame. Destroying twice is
   // harmless.
   void Destroy();
-  // A deep copy of this object's tree and components (components must be copyable), placed
-  // under the given parent, awake if that parent is live.
+  // A deep copy of this object's tree and components, placed under the given parent, awake if
+  // that parent is live. A component whose Clone gives nullptr is left out with an error line;
+  // copied events start without subscribers.
   GameObject* Clone(GameObject* parent) const;
 
   // Whether the object belongs to a loaded scene (its components have been or will be woken).

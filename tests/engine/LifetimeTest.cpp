@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/platform/Log.h"
 
 namespace {
 
@@ -81,6 +82,94 @@ TEST_F(LifetimeTest, DisablingInOnDisableOrDestroyingTwiceCallsEachOnce) {
   object->Destroy();
   object->Destroy();
   EXPECT_EQ(c->disables, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A board-wide static event, as the match engine raises to every square.
+eng::Event<int> relayout;
+
+class Square : public eng::Component {
+ public:
+  explicit Square(std::function<void(Square&)> onRaise = {}) : onRaise_(std::move(onRaise)) {}
+  void OnEnable() override { relayout.Subscribe(this, [this](int) { ++raised; if (onRaise_) onRaise_(*this); }); }
+  void OnDisable() override { relayout.Unsubscribe(this); }
+  int raised = 0;
+
+ private:
+  std::function<void(Square&)> onRaise_;
+};
+
+class EventTest : public LifetimeTest {
+ protected:
+  void TearDown() override { relayout.Clear(); }
+  Square* square(const char* name, std::function<void(Square&)> onRaise = {}) {
+    return scenes.sceneRoot()->AddChild(name)->AddComponent<Square>(std::move(onRaise));
+  }
+};
+
+TEST_F(EventTest, ARaiseThatDestroysASubscriberDoesNotCallIt) {
+  Square* victim = nullptr;
+  square("A", [&](Square&) { victim->gameObject().Destroy(); });
+  victim = square("B");
+  Square* c = square("C");
+  relayout.Raise(1);
+  EXPECT_EQ(victim->raised, 0);
+  EXPECT_EQ(c->raised, 1);
+  EXPECT_EQ(relayout.count(), 2u);
+  engine.Step(0.016);  // B's memory goes; a later raise must not reach it
+  relayout.Raise(2);
+  EXPECT_EQ(c->raised, 2);
+}
+
+TEST_F(EventTest, SubscribingAndUnsubscribingDuringARaiseTakeEffectSafely) {
+  Square* late = nullptr;
+  square("A", [&](Square& self) {
+    if (!late) late = square("Late");  // subscribes during the raise: first called next time
+    self.SetEnabled(false);            // unsubscribes itself while running
+  });
+  Square* b = square("B", [&](Square&) { relayout.Unsubscribe(&late->gameObject()); });
+  relayout.Raise(1);
+  ASSERT_NE(late, nullptr);
+  EXPECT_EQ(late->raised, 0);
+  EXPECT_EQ(b->raised, 1);
+  relayout.Raise(2);
+  EXPECT_EQ(late->raised, 1);  // unsubscribing another owner's object removes nothing of the square's
+  EXPECT_EQ(b->raised, 2);
+  EXPECT_EQ(relayout.count(), 2u);
+}
+
+TEST_F(EventTest, OwnedSubscriptionsEndWithTheSceneEvenWithoutUnsubscribing) {
+  class Careless : public eng::Component {
+   public:
+    void Awake() override { relayout.Subscribe(this, [this](int) { ++raised; }); }
+    int raised = 0;
+  };
+  scenes.Register("LudoPlay", [](eng::GameObject& root) { root.AddChild("Square")->AddComponent<Careless>(); });
+  scenes.Register("Lobby", [](eng::GameObject&) {});
+  scenes.LoadScene("LudoPlay");
+  engine.Step(0.016);
+  relayout.Raise(1);
+  EXPECT_EQ(scenes.Find("Square")->GetComponent<Careless>()->raised, 1);
+  scenes.LoadScene("Lobby");
+  engine.Step(0.016);
+  relayout.Raise(2);  // the square is freed: it must not be called
+  EXPECT_EQ(relayout.count(), 0u);
+}
+
+TEST_F(LifetimeTest, CloningAComponentThatCannotBeClonedIsLogged) {
+  class Plain : public eng::Component {};
+  auto* cell = scenes.sceneRoot()->AddChild("Cell");
+  cell->AddComponent<Plain>();
+  eng::Log::Capture(true);
+  auto* copy = cell->Clone(scenes.sceneRoot());
+  std::string log = eng::Log::Captured();
+  eng::Log::Capture(false);
+  EXPECT_EQ(copy->components().size(), 0u);
+  EXPECT_NE(log.find("clone of Cell leaves out its"), std::string::npos) << log;
+  EXPECT_NE(log.find("Plain"), std::string::npos) << log;
 }
 
 }  // namespace

@@ -335,17 +335,22 @@ TEST_F(UiEventTest, BackKeyRaisesBackPressed) {
   EXPECT_EQ(backs, 1);
 }
 
-TEST_F(UiEventTest, ClonedButtonKeepsItsHandlerButNotItsPress) {
-  int clicks = 0;
+TEST_F(UiEventTest, ClonedButtonHasNeitherItsTemplatesHandlersNorItsPress) {
+  int clicks = 0, copyClicks = 0;
   GameObject* original = button(scene(), "Row", &clicks);
   original->rect().Place({0.5f, 0.75f}, {0, 0}, {200, 80});
   pointer(eng::PlatformEvent::Type::PointerDown, eng::Placement::Of(*original, {720, 1280}).screenCenter());
   GameObject* copy = original->Clone(scene());
   copy->rect().Place({0.5f, 0.25f}, {0, 0}, {200, 80});
-  EXPECT_FALSE(copy->GetComponent<eng::Button>()->pressed());
+  auto* copied = copy->GetComponent<eng::Button>();
+  EXPECT_FALSE(copied->pressed());
+  EXPECT_EQ(copied->onClick.count(), 0u);
   EXPECT_NE(copy->GetComponent<eng::Image>(), original->GetComponent<eng::Image>());
+  copied->onClick.Subscribe([&] { ++copyClicks; });
   EXPECT_TRUE(events().Tap(copy, roots()));
-  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(copyClicks, 1);
+  EXPECT_EQ(original->GetComponent<eng::Button>()->onClick.count(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#include "ludo/lobby/ComputerScreenController.h"
+
+#include "core/SocketEventManager.h"
+#include "engine/ui/Image.h"
+#include "ludo/lobby/LobbyServices.h"
+#include "ludo/lobby/Lookup.h"
+
+void ComputerScreenController::Awake() {
+  Inst = this;
+  eng::GameObject* bg = gameObject().Find("BG");
+  twoPlayerBtn = Lookup::At<eng::Image>(bg, "PlayerSelection/TwoPlayer/SelectBtn");
+  fourPlayerBtn = Lookup::At<eng::Image>(bg, "PlayerSelection/FourPlayer/SelectBtn");
+  colours.Find(bg);
+}
+
+void ComputerScreenController::OnDestroy() {
+  if (Inst == this) Inst = nullptr;
+}
+
+void ComputerScreenController::onSelectButton(const std::string& btnName) {
+  LobbyServices::Click();
+  if (btnName == "twoPlayer") {
+    playerSelection = PlayerSelection::TWO_PLAYERS;
+    ChooseRadio({&twoPlayerBtn, &fourPlayerBtn}, twoPlayerBtn);
+  } else if (btnName == "fourPlayer") {
+    playerSelection = PlayerSelection::FOUR_PLAYERS;
+    ChooseRadio({&twoPlayerBtn, &fourPlayerBtn}, fourPlayerBtn);
+  } else {
+    colours.Pick(btnName);
+  }
+}
+
+void ComputerScreenController::onclickPlayNowBtn() {
+  LobbyServices::Click();
+  const int ms = playerSelection == PlayerSelection::FOUR_PLAYERS ? 4 : 2;
+  LobbyServices::Send([ms, token = colours.tokenName](SocketEventManager& m) {
+    return m.SEND_FTAJ_DATA(ms, 0, false, "", "normal", token);
+  });
+  LobbyServices::OpenOverlay();
+}

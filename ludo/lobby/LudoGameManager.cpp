@@ -1,0 +1,250 @@
+#include "ludo/lobby/LudoGameManager.h"
+
+#include <cstdio>
+
+#include "core/BasicStuff.h"
+#include "core/GS.h"
+#include "core/SceneNames.h"
+#include "core/SettingsKeys.h"
+#include "core/SocketEventManager.h"
+#include "core/SocketHandler.h"
+#include "engine/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ludo/lobby/CreateSearchingPlayer.h"
+#include "ludo/lobby/JoinSearchingPlayer.h"
+#include "ludo/lobby/LobbyServices.h"
+#include "ludo/lobby/Lookup.h"
+#include "ludo/lobby/OnlineController.h"
+#include "ludo/lobby/PlayWithFriendsController.h"
+#include "shell/anim/PanelAnimations.h"
+
+namespace {
+
+// The number's general text form: up to 15 significant digits, a whole number without decimals.
+std::string General(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.15g", value);
+  return text;
+}
+
+using Lookup::Child;
+using Lookup::SetScale;
+using Lookup::Shown;
+
+}  // namespace
+
+void LudoGameManager::Awake() {
+  Inst = this;
+  eng::GameObject& lobby = gameObject();
+  // The screens are objects of the scene, found by name anywhere in it.
+  eng::GameObject* scene = Lookup::SceneRoot(lobby);
+  auto find = [scene](const char* name) { return scene->FindDeep(name); };
+  localScreen = find("LocalScreen");
+  computerScreen = find("ComputerScreen");
+  onlineMultiplayer = find("PlayOnlineScreen");
+  playWithFriends = find("PlayWithFriendsScreen");
+  settingScreen = find("SettingScreen");
+  stasticsScreen = find("StatictisScreen");
+  exitPopUp = find("ExitToLobby");
+  gameTypeSelection = Child(localScreen.get(), "SelectGame");
+  singleMode = Child(localScreen.get(), "SelectPlayerForSingleType");
+  teamUpMode = Child(localScreen.get(), "SelectPlayerForTeamUp");
+  computerSelection = Child(computerScreen.get(), "BG");
+  onlineSelection = Child(onlineMultiplayer.get(), "BG");
+  playwithfriendsSelection = Child(playWithFriends.get(), "BG");
+  settingBG = Child(settingScreen.get(), "BG");
+  staticticBG = Child(stasticsScreen.get(), "BG");
+  exitPopUpBG = Child(exitPopUp.get(), "BG");
+  userName = Lookup::At<eng::Text>(&lobby, "Header/UserName/NameText");
+  userChips = Lookup::At<eng::Text>(&lobby, "Header/UserCoins/CoinText");
+  selectPlayerInPlayFriends = Child(playWithFriends.get(), "PlayerSelect");
+  auto* sizes = Child(selectPlayerInPlayFriends.get(), "PlayerSelection");
+  twoPlayerBtn = Lookup::At<eng::Image>(sizes, "TwoPlayer/SelectBtn");
+  threePlayerBtn = Lookup::At<eng::Image>(sizes, "ThreePlayer/SelectBtn");
+  fourPlayerBtn = Lookup::At<eng::Image>(sizes, "FourPlayer/SelectBtn");
+  backKeySub_ = eng::Engine::Get().events().backPressed.Subscribe([this] { OnBackKey(); });
+}
+
+void LudoGameManager::Start() {
+  const GS* gs = GS::Inst;
+  if (!gs) return eng::LogWarning("LudoGameManager: no game state for the header");
+  if (auto* text = userName.get()) text->text = gs->userinfo.Name;
+  if (auto* text = userChips.get()) text->text = General(gs->userinfo.Chips);
+  if (auto* text = winAMount.get()) text->text = gs->winAmount;
+}
+
+void LudoGameManager::OnDestroy() {
+  if (eng::Engine::Exists()) eng::Engine::Get().events().backPressed.Unsubscribe(backKeySub_);
+  if (Inst == this) Inst = nullptr;
+}
+
+void LudoGameManager::onClickButtons(const std::string& btnName) {
+  LobbyServices::Click();
+  GS* gs = GS::Inst;
+  auto setType = [gs](GS::GameType type) {
+    if (gs) gs->gameType = type;
+  };
+  if (btnName == "LocalMultiplayer") {
+    OpenModeScreen(localScreen.get(), gameTypeSelection.get());
+    gameSelect = GameSelect::Local;
+    setType(GS::GameType::OFFLINELOCAL);
+  } else if (btnName == "Computer") {
+    OpenModeScreen(computerScreen.get(), computerSelection.get());
+    gameSelect = GameSelect::Computer;
+    setType(GS::GameType::COMPUTER);
+  } else if (btnName == "OnlineMultiplayer") {
+    OpenModeScreen(onlineMultiplayer.get(), onlineSelection.get());
+    gameSelect = GameSelect::Online;
+    LobbyServices::Send([](SocketEventManager& m) { return m.SEND_GMDS_DATA(); });
+    setType(GS::GameType::ONLINE);
+  } else if (btnName == "PlayWithFriends") {
+    gameSelect = GameSelect::PlayerWithFriends;
+    OpenModeScreen(playWithFriends.get(), selectPlayerInPlayFriends.get());
+    setType(GS::GameType::PLAYWITHFRIENDS);
+  } else if (btnName == "Setting") {
+    OpenModeScreen(settingScreen.get(), settingBG.get());
+  } else if (btnName == "Statistics") {
+    LobbyServices::Send([](SocketEventManager& m) { return m.SEND_MP_DATA(); });
+    OpenModeScreen(stasticsScreen.get(), staticticBG.get());
+  } else if (btnName == "Back") {
+    ShowExitPopup();
+  } else if (btnName == "exitYes") {
+    LobbyServices::OpenOverlay();
+    Invoke("LoadScene", kSceneDelay, [] { eng::Engine::Get().scenes().LoadScene(SceneNames::GameSelection); });
+  } else if (btnName == "exitNo") {
+    ClosePanelWithAnim(exitPopUpBG.get());
+    Invoke("closeexitPopUP", kCloseExitDelay, [this] { SetScale(exitPopUp.get(), 0); });
+  }
+}
+
+void LudoGameManager::OpenModeScreen(eng::GameObject* screen, eng::GameObject* panel) {
+  SetScale(screen, 1);
+  backToHomeSelection = panel;
+  OpenPanelWithAnim(panel);
+  OpenButtonsWithAnim(Child(screen, kBackToHome));
+}
+
+void LudoGameManager::ShowExitPopup() {
+  SetScale(exitPopUp.get(), 1);
+  OpenPanelWithAnim(exitPopUpBG.get());
+}
+
+void LudoGameManager::OnBackKey() {
+  if (isActiveAndEnabled() && exitPopUp.get() && exitPopUp.get()->rect().hidden()) ShowExitPopup();
+}
+
+bool LudoGameManager::LeavingRoom() const {
+  auto* create = CreateSearchingPlayer::Inst;
+  auto* join = JoinSearchingPlayer::Inst;
+  return (create && Shown(&create->gameObject())) || (join && Shown(&join->gameObject()));
+}
+
+void LudoGameManager::onClickBackToHome() {
+  LobbyServices::Click();
+  eng::GameObject* panel = backToHomeSelection.get();
+  ClosePanelWithAnim(panel);
+  eng::Ref<eng::GameObject> screen(panel ? panel->parent() : nullptr);
+  Invoke("closeParent", kCloseParentDelay, [screen] {
+    eng::GameObject* parent = screen.get();
+    SetScale(parent, 0);
+    SetScale(Child(parent, kBackToHome), 0);
+  });
+  if (!LeavingRoom()) return;
+  if (auto* create = CreateSearchingPlayer::Inst) create->stopTimer();
+  LobbyServices::Send([](SocketEventManager& m) { return m.SEND_LT_DATA(); });
+  if (auto* create = CreateSearchingPlayer::Inst) create->resetData();
+  if (auto* join = JoinSearchingPlayer::Inst) join->resetData();
+}
+
+void LudoGameManager::onClickOkayALert() {
+  SetScale(AlertPopup.get(), 0);
+  ClosePanelWithAnim(Child(AlertPopup.get(), "BG"));
+}
+
+void LudoGameManager::onClickOkChipsButton() {
+  for (auto* object : {chipsOver.get(), Child(chipsOver.get(), "BG"), onlineMultiplayer.get(), onlineSelection.get(),
+                       playWithFriends.get(), playwithfriendsSelection.get(), selectPlayerInPlayFriends.get()})
+    SetScale(object, 0);
+}
+
+int LudoGameManager::Toggle(const char* key, const char* field) {
+  const int was = Settings::GetInt(key);
+  const GS* gs = GS::Inst;
+  const auto* link = SocketHandler::Inst;
+  const bool local = gs && gs->gameType == GS::GameType::OFFLINELOCAL &&
+                     !(link && link->socketState == SocketState::Running);
+  if (local) {
+    Settings::SetInt(key, was == 0 ? 1 : 0);
+  } else {
+    const int wanted = was != 0 ? 0 : 1;
+    LobbyServices::Send([field, wanted](SocketEventManager& m) { return m.SendSettingEvent(field, wanted); });
+  }
+  return was;
+}
+
+void LudoGameManager::MusicManage() { Toggle(SettingsKeys::MUSIC, "mu"); }
+
+void LudoGameManager::SoundManage() {
+  const bool wasOn = Toggle(SettingsKeys::SOUND, "su") != 0;
+  if (auto* image = Soundbtn.get()) image->sprite = wasOn ? "Dashboard/sound_off" : "Dashboard/sound_on";
+}
+
+void LudoGameManager::VibrateManage() {
+  const bool wasOn = Toggle(SettingsKeys::VIBRATE, "vibrate") != 0;
+  if (auto* image = VibrateBtn.get()) image->sprite = wasOn ? "Dashboard/vibrate_off" : "Dashboard/vibrate_on";
+}
+
+void LudoGameManager::OnReceiveFTAJ(const EventEnvelope& data) {
+  const std::string msg = BasicStuff::Read(data, "msg");
+  if (auto* text = alertText.get()) text->text = msg;
+  SetScale(AlertPopup.get(), 1);
+  OpenPanelWithAnim(Child(AlertPopup.get(), "BG"));
+}
+
+void LudoGameManager::OnReceiveIC_CHIPS() {
+  SetScale(chipsOver.get(), 1);
+  OpenPanelWithAnim(Child(chipsOver.get(), "BG"));
+}
+
+void LudoGameManager::OnRecieve_GMDS_Data(const EventEnvelope& data) {
+  GS* gs = GS::Inst;
+  if (!gs) return eng::LogWarning("LudoGameManager: fee list without a game state, dropped");
+  gs->MinBoot = 0;
+  gs->MaxBoot = 0;
+  auto& fees = gs->gameinfo.bootInfo;
+  fees.clear();
+  const auto& list = BasicStuff::At(data, "tables_category");
+  if (!list.is_array()) return eng::LogWarning("GMDS: tables_category is not a list");
+  for (const auto& entry : list)
+    fees.push_back({BasicStuff::ReadInt(entry, "fee"), BasicStuff::Read(entry, "_id")});
+  if (fees.empty()) return;
+  gs->MinBoot = fees.front().bootValue;
+  gs->MaxBoot = fees.back().bootValue;
+  if (auto* online = OnlineController::Inst) online->changeSelectedPlayersButton("TwoPlayers");
+  if (auto* friends = PlayWithFriendsController::Inst) friends->changeSelectedPlayersButton("TwoPlayers");
+}
+
+void LudoGameManager::OnRecieve_GWA_Data(const EventEnvelope& data) {
+  const std::string win = BasicStuff::Read(data, "win_amount");
+  if (auto* online = OnlineController::Inst) online->setBootValue(win);
+  if (auto* friends = PlayWithFriendsController::Inst) friends->setBootValue(win);
+}
+
+void LudoGameManager::OpenPanelWithAnim(eng::GameObject* Panel) { PanelAnimations::OpenPanelWithAnim(Panel); }
+void LudoGameManager::ClosePanelWithAnim(eng::GameObject* Panel) { PanelAnimations::ClosePanelWithAnim(Panel); }
+void LudoGameManager::OpenButtonsWithAnim(eng::GameObject* Btn) { PanelAnimations::OpenButtonsWithAnim(Btn); }
+void LudoGameManager::CloseButtonsWithAnim(eng::GameObject* Btn) { PanelAnimations::CloseButtonsWithAnim(Btn); }
+void LudoGameManager::OpenPanelWithBlackBgAnim(eng::GameObject* Panel) {
+  PanelAnimations::OpenPanelWithBlackBgAnim(Panel);
+}
+void LudoGameManager::ClosePanelWithBlackBgAnim(eng::GameObject* Panel) {
+  PanelAnimations::ClosePanelWithBlackBgAnim(Panel);
+}
+void LudoGameManager::BlackMaskPanelDefaultChange(eng::GameObject* panel) {
+  PanelAnimations::BlackMaskPanelDefaultChange(panel);
+}

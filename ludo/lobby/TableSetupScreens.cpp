@@ -1,0 +1,65 @@
+#include "ludo/lobby/TableSetupScreens.h"
+
+#include "engine/scene/GameObject.h"
+#include "ludo/lobby/ColourChoice.h"
+#include "ludo/lobby/ComputerScreenController.h"
+#include "ludo/lobby/LobbyLook.h"
+#include "ludo/lobby/OnlineController.h"
+
+namespace {
+
+using LobbyLook::BindNamed;
+
+// "PlayerSelection" with "TwoPlayer" and "FourPlayer", two chosen; both bound to `method`.
+template <class C>
+void AddCountChoices(eng::GameObject& sheet, C* controller, float y) {
+  LobbyLook::AddCaption(sheet, "Players", y + 60);
+  auto* row = sheet.AddChild("PlayerSelection");
+  row->rect().Place({0.5f, 1}, {0, y - 20}, {600, 90});
+  auto* two = LobbyLook::AddChoice(*row, "TwoPlayer", "SelectBtn", kRadioOn, "twoPlayer", "2 Players");
+  two->rect().Place({0.5f, 0.5f}, {-152, 0}, {290, 90});
+  auto* four = LobbyLook::AddChoice(*row, "FourPlayer", "SelectBtn", kRadioOff, "fourPlayer", "4 Players");
+  four->rect().Place({0.5f, 0.5f}, {152, 0}, {290, 90});
+  BindNamed(two->Find("twoPlayer"), controller, &C::onSelectButton);
+  BindNamed(four->Find("fourPlayer"), controller, &C::onSelectButton);
+}
+
+template <class C>
+void AddColours(eng::GameObject& sheet, C* controller, float y) {
+  LobbyLook::AddCaption(sheet, "Your colour", y + 60);
+  LobbyLook::BindColourChoices(LobbyLook::AddColourChoices(sheet, y - 40), controller, &C::onSelectButton);
+}
+
+eng::GameObject* AddPlay(eng::GameObject& sheet) {
+  auto* play = MakeButton(sheet, "PlayButton", "Play", ButtonStyle::Primary);
+  play->rect().Place({0.5f, 0}, {0, 70}, {420, Theme::ButtonHeight});
+  return play;
+}
+
+}  // namespace
+
+eng::GameObject* BuildOnlineScreen(eng::GameObject& parent) {
+  auto* screen = LobbyLook::MakeScreen(parent, "PlayOnlineScreen");
+  auto* controller = screen->AddComponent<OnlineController>();
+  auto* sheet = LobbyLook::MakeSheet(*screen, "BG", "Play Online", 1040);
+  AddCountChoices(*sheet, controller, -200);
+  AddColours(*sheet, controller, -390);
+  LobbyLook::AddCaption(*sheet, "Entry fee", -560);
+  auto* fees = LobbyLook::AddFeeStepper(*sheet, "GameSelection", -610);
+  LobbyLook::BindCall(fees->Find("PlusBtn"), controller, &OnlineController::onClickPlusBtn);
+  LobbyLook::BindCall(fees->Find("MinusBtn"), controller, &OnlineController::onClickMinusBtn);
+  LobbyLook::BindCall(AddPlay(*sheet), controller, &OnlineController::onclickPlayNowBtn);
+  LobbyLook::AddBackToHome(*screen);
+  return screen;
+}
+
+eng::GameObject* BuildComputerScreen(eng::GameObject& parent) {
+  auto* screen = LobbyLook::MakeScreen(parent, "ComputerScreen");
+  auto* controller = screen->AddComponent<ComputerScreenController>();
+  auto* sheet = LobbyLook::MakeSheet(*screen, "BG", "Play vs Computer", 720);
+  AddCountChoices(*sheet, controller, -200);
+  AddColours(*sheet, controller, -390);
+  LobbyLook::BindCall(AddPlay(*sheet), controller, &ComputerScreenController::onclickPlayNowBtn);
+  LobbyLook::AddBackToHome(*screen);
+  return screen;
+}

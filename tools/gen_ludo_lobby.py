@@ -240,9 +240,59 @@ def trophy():
     c.save("Dashboard/trophy")
 
 
+# Small white icons of the header and the settings, 96 x 96.
+def icons():
+    c = Canvas(96, 96)
+    draw(c, polygon([(20, 48), (52, 18), (52, 36), (78, 36), (78, 60), (52, 60), (52, 78)]), WHITE)
+    c.save("Dashboard/ic_back")
+    c = Canvas(96, 96)
+    teeth = [rrect(48 + 30 * math.cos(math.radians(a)), 48 + 30 * math.sin(math.radians(a)), 16, 18, 3, a + 90)
+             for a in range(0, 360, 45)]
+    for tooth in teeth:
+        draw(c, tooth, WHITE)
+    draw(c, ring(48, 48, 30, 13), WHITE)
+    c.save("Dashboard/ic_setting")
+    c = Canvas(96, 96)
+    for i, h in enumerate((30, 52, 40, 66)):
+        draw(c, rrect(22 + i * 17, 80 - h / 2.0, 12, h, 3), WHITE)
+    c.save("Dashboard/ic_stats")
+    c = Canvas(96, 96)
+    for x, y in ((28, 48), (68, 24), (68, 72)):
+        draw(c, circle(x, y, 12), WHITE)
+    for (x1, y1), (x2, y2) in (((28, 48), (68, 24)), ((28, 48), (68, 72))):
+        n = 20
+        for i in range(n + 1):
+            t = i / float(n)
+            draw(c, circle(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t, 3.5), WHITE)
+    c.save("Dashboard/ic_share")
+    c = Canvas(96, 96)
+    draw(c, rrect(30, 50, 34, 52, 5, -6), WHITE)
+    draw(c, rrect(66, 50, 34, 52, 5, 6), WHITE)
+    draw(c, rrect(48, 50, 6, 56, 3), GREY_DARK)
+    c.save("Dashboard/ic_tutorial")
+
+
+def mode_single():
+    c = Canvas(200, 200)
+    for i, col in enumerate((BLUE, RED, GREEN, YELLOW)):
+        pawn(c, 36 + i * 43, 172, 110, col)
+    c.save("Dashboard/mode_single")
+
+
+def mode_teamup():
+    c = Canvas(200, 200)
+    draw(c, circle(58, 108, 54), (255, 255, 255, 40))
+    draw(c, circle(142, 108, 54), (255, 255, 255, 40))
+    pawn(c, 40, 160, 96, BLUE)
+    pawn(c, 76, 160, 96, GREEN)
+    pawn(c, 124, 160, 96, RED)
+    pawn(c, 160, 160, 96, YELLOW)
+    c.save("Dashboard/mode_teamup")
+
+
 def main():
     for make in (mode_local, mode_computer, mode_online, mode_friends, radios, marks, count_tiles, tokens,
-                 toggles, profile_ic, timer_ring, trophy):
+                 toggles, profile_ic, timer_ring, trophy, icons, mode_single, mode_teamup):
         make()
     print("Ludo lobby sprites written to " + os.path.normpath(os.path.join(ROOT, "Dashboard")))
 

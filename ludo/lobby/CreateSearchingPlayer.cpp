@@ -134,13 +134,13 @@ void CreateSearchingPlayer::onClickTimerOverBackBtn() {
 bool CreateSearchingPlayer::DisplayCurrentSec() {
   LobbyServices::CloseOverlay();
   if (!Lookup::Shown(&gameObject())) return true;
-  const auto paused = UtcText::Parse(Settings::GetString(SettingsKeys::Timer));
+  const auto paused = UtcText::Parse(eng::Settings::GetString(SettingsKeys::Timer));
   if (!paused) {
     eng::LogWarning("room countdown: unreadable pause time, not restored");
     return true;
   }
   const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(UtcText::Now() - *paused).count();
-  const int left = Settings::GetInt(SettingsKeys::startSec) - static_cast<int>(elapsed);
+  const int left = eng::Settings::GetInt(SettingsKeys::startSec) - static_cast<int>(elapsed);
   stopTimer();
   StartCountdown(left);
   return true;

@@ -55,21 +55,22 @@ void AddTabs(eng::GameObject& sheet, Friends* controller) {
 }
 
 void BuildCreatePanel(eng::GameObject& sheet, Friends* controller) {
-  LobbyLook::AddCaption(sheet, "Entry fee", -470);
-  auto* create = LobbyLook::AddFeeStepper(sheet, "CreateRoomScreen", -520);
+  auto* create = LobbyLook::AddFeeStepper(sheet, "CreateRoomScreen", -560);
+  auto* caption = MakeLabel(*create, "Caption", "Entry fee", Theme::BodySize, Theme::TextMuted, eng::Align::Left);
+  caption->rect().Place({0.5f, 1}, {0, 10}, {580, 44});
   BindCall(create->Find("PlusBtn"), controller, &Friends::onClickPlusBtn);
   BindCall(create->Find("MinusBtn"), controller, &Friends::onClickMinusBtn);
   auto* button = MakeButton(*create, "Create", "Create Room", ButtonStyle::Primary);
-  button->rect().Place({0.5f, 0}, {0, -290}, {420, Theme::ButtonHeight});
+  button->rect().Place({0.5f, 0}, {0, -110}, {420, Theme::ButtonHeight});
   BindNamed(button, controller, &Friends::onSelectButton);
 }
 
 void BuildJoinPanel(eng::GameObject& sheet, Friends* controller) {
   auto* join = sheet.AddChild("JoinRoomScreen");
-  join->rect().Place({0.5f, 1}, {0, -520}, {600, 200});
+  join->rect().Place({0.5f, 1}, {0, -560}, {600, 200});
   join->rect().SetScale(0);
   auto* caption = MakeLabel(*join, "Caption", "Room code from your friend", Theme::BodySize, Theme::TextMuted);
-  caption->rect().Place({0.5f, 1}, {0, 20}, {600, 44});
+  caption->rect().Place({0.5f, 1}, {0, -30}, {600, 44});
   auto* code = MakeInput(*join, "RoomCode", "Enter room code");
   code->rect().Place({0.5f, 0.5f}, {0, -10}, {460, Theme::InputHeight});
   auto* field = code->GetComponent<eng::InputField>();
@@ -80,7 +81,7 @@ void BuildJoinPanel(eng::GameObject& sheet, Friends* controller) {
     if (auto* c = ref.get()) c->OnEnterEndJoinId(self.get());
   });
   auto* button = MakeButton(*join, "Join", "Join Room", ButtonStyle::Primary);
-  button->rect().Place({0.5f, 0}, {0, -290}, {420, Theme::ButtonHeight});
+  button->rect().Place({0.5f, 0}, {0, -110}, {420, Theme::ButtonHeight});
   BindNamed(button, controller, &Friends::onSelectButton);
 }
 
@@ -199,7 +200,7 @@ eng::GameObject* BuildFriendsScreen(eng::GameObject& parent) {
   auto* screen = LobbyLook::MakeScreen(parent, "PlayWithFriendsScreen");
   auto* controller = screen->AddComponent<Friends>();
   BuildRoomSize(*screen, controller);
-  auto* sheet = LobbyLook::MakeSheet(*screen, "BG", "Play with Friends", 1100);
+  auto* sheet = LobbyLook::MakeSheet(*screen, "BG", "Play with Friends", 900);
   AddTabs(*sheet, controller);
   LobbyLook::AddCaption(*sheet, "Your colour", -240);
   auto* colours = LobbyLook::AddColourChoices(*sheet, -340);

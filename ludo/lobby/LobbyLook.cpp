@@ -116,17 +116,17 @@ eng::GameObject* AddFeeStepper(eng::GameObject& sheet, const std::string& name, 
   plus->GetComponent<eng::Image>()->cornerRadius = 48;
 
   auto* icon = MakePanel(*stepper, "MainIcon", Theme::BackgroundDeep, 24);
-  icon->rect().Place({0.5f, 0.5f}, {0, 0}, {370, 190});
+  icon->rect().Place({0.5f, 0.5f}, {0, 0}, {370, 200});
   auto* entry = MakeLabel(*icon, "EntryText", "Entry : -", Theme::HeadingSize, Theme::Accent);
   entry->GetComponent<eng::Text>()->bold = true;
-  entry->rect().Place({0.5f, 1}, {0, -50}, {350, 60});
+  entry->rect().Place({0.5f, 1}, {0, -42}, {350, 60});
   auto* win = MakePanel(*icon, "WinBG", Theme::PanelRaised, 28);
-  win->rect().Place({0.5f, 0}, {0, 48}, {320, 64});
+  win->rect().Place({0.5f, 0}, {0, 44}, {320, 64});
   auto* prize = MakeLabel(*win, "WinText", "-", Theme::BodySize, Theme::Text, eng::Align::Left);
   prize->rect().Fill(76, 0, 16, 0);
   AddSprite(*win, "Trophy", "Dashboard/trophy")->rect().Place({0, 0.5f}, {38, 0}, {52, 52});
-  auto* label = MakeLabel(*icon, "WinCaption", "Prize", Theme::SmallSize, Theme::TextMuted);
-  label->rect().Place({0.5f, 0}, {0, 4}, {200, 36});
+  auto* label = MakeLabel(*icon, "WinCaption", "You can win", Theme::SmallSize, Theme::TextMuted);
+  label->rect().Place({0.5f, 0}, {0, 98}, {200, 34});
   return stepper;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -114,8 +115,8 @@ eng::GameObject* AddTwoPlayerOption(eng::GameObject& panel, Controller* controll
 eng::GameObject* BuildTwoPlayer(eng::GameObject& names, Controller* controller) {
   auto* panel = names.AddChild("Twoplayer");
   panel->rect().Fill();
-  AddTwoPlayerOption(*panel, controller, 0, -10);
-  AddTwoPlayerOption(*panel, controller, 1, -260);
+  AddTwoPlayerOption(*panel, controller, 0, -120);
+  AddTwoPlayerOption(*panel, controller, 1, -370);
   return panel;
 }
 
@@ -123,7 +124,7 @@ eng::GameObject* BuildTwoPlayer(eng::GameObject& names, Controller* controller) 
 // "Token<n>BG" behind the chosen one and a button "T<n>Player<row>" on each.
 void AddColourRow(eng::GameObject& panel, Controller* controller, int row, int colour) {
   auto* line = MakePanel(panel, "Player" + std::to_string(row), Theme::PanelRaised, 18);
-  line->rect().Place({0.5f, 1}, {0, -10 - (row - 1) * 160.0f}, {600, 146});
+  line->rect().Place({0.5f, 1}, {0, -78 - (row - 1) * 160.0f}, {600, 146});
   auto* field = NameField(*line, "Name", "Player " + std::to_string(row));
   field->gameObject().rect().Place({0.5f, 1}, {0, -42}, {560, 70});
   (row == 1 ? controller->Threeplayer1Name : row == 2 ? controller->Threeplayer2Name : controller->Threeplayer3Name) =
@@ -171,7 +172,7 @@ eng::GameObject* BuildFourPlayer(eng::GameObject& names, Controller* controller)
   const char* colours[] = {"blue", "red", "green", "yellow"};
   eng::Ref<eng::InputField>* fields[] = {&controller->Fourplayer1Name, &controller->Fourplayer2Name,
                                          &controller->Fourplayer3Name, &controller->Fourplayer4Name};
-  AddNameRows(*panel, colours, fields, 4, -10, 112);
+  AddNameRows(*panel, colours, fields, 4, -53, 120);
   return panel;
 }
 
@@ -208,13 +209,13 @@ void BuildTeamUp(eng::GameObject& screen, Controller* controller) {
   eng::Ref<eng::InputField>* fields1[] = {&controller->FirstPlayerName, &controller->SecondPlayerName};
   auto* first = sheet->AddChild("Team1");
   first->rect().Fill(0, 170, 0, 0);
-  AddNameRows(*first, team1, fields1, 2, 0, 110);
+  AddNameRows(*first, team1, fields1, 2, -53, 110);
   LobbyLook::AddCaption(*sheet, "Team 2", -420);
   const char* team2[] = {"red", "yellow"};
   eng::Ref<eng::InputField>* fields2[] = {&controller->ThirdPlayerName, &controller->FourPlayerName};
   auto* second = sheet->AddChild("Team2");
   second->rect().Fill(0, 460, 0, 0);
-  AddNameRows(*second, team2, fields2, 2, 0, 110);
+  AddNameRows(*second, team2, fields2, 2, -53, 110);
   // The second team's defaults continue the numbering.
   controller->ThirdPlayerName.get()->text = "Player 3";
   controller->FourPlayerName.get()->text = "Player 4";

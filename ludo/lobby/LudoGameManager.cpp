@@ -173,13 +173,13 @@ void LudoGameManager::onClickOkChipsButton() {
 }
 
 int LudoGameManager::Toggle(const char* key, const char* field) {
-  const int was = Settings::GetInt(key);
+  const int was = eng::Settings::GetInt(key);
   const GS* gs = GS::Inst;
   const auto* link = SocketHandler::Inst;
   const bool local = gs && gs->gameType == GS::GameType::OFFLINELOCAL &&
                      !(link && link->socketState == SocketState::Running);
   if (local) {
-    Settings::SetInt(key, was == 0 ? 1 : 0);
+    eng::Settings::SetInt(key, was == 0 ? 1 : 0);
   } else {
     const int wanted = was != 0 ? 0 : 1;
     LobbyServices::Send([field, wanted](SocketEventManager& m) { return m.SendSettingEvent(field, wanted); });

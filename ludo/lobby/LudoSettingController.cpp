@@ -23,8 +23,8 @@ void SendSetting(const char* field, int value) {
 
 void LudoSettingController::Awake() {
   Inst = this;
-  Settings::SetInt(SettingsKeys::SOUND, 1);
-  Settings::SetInt(SettingsKeys::VIBRATE, 1);
+  eng::Settings::SetInt(SettingsKeys::SOUND, 1);
+  eng::Settings::SetInt(SettingsKeys::VIBRATE, 1);
 }
 
 void LudoSettingController::OnDestroy() {
@@ -34,14 +34,14 @@ void LudoSettingController::OnDestroy() {
 void LudoSettingController::OnClickBtn(const std::string& btnName) {
   LobbyServices::Click();
   if (btnName == "Sound") {
-    const bool turnOn = Settings::GetInt(SettingsKeys::SOUND) == 0;
-    Settings::SetInt(SettingsKeys::SOUND, turnOn ? 1 : 0);
+    const bool turnOn = eng::Settings::GetInt(SettingsKeys::SOUND) == 0;
+    eng::Settings::SetInt(SettingsKeys::SOUND, turnOn ? 1 : 0);
     if (auto* sounds = SoundManager::Inst) sounds->OnMusic = turnOn;
     SetSprite(sound, turnOn ? "Dashboard/sound_on" : "Dashboard/sound_off");
     SendSetting("su", turnOn ? 1 : 0);
   } else if (btnName == "Vibration") {
-    const bool turnOn = Settings::GetInt(SettingsKeys::VIBRATE) == 0;
-    Settings::SetInt(SettingsKeys::VIBRATE, turnOn ? 1 : 0);
+    const bool turnOn = eng::Settings::GetInt(SettingsKeys::VIBRATE) == 0;
+    eng::Settings::SetInt(SettingsKeys::VIBRATE, turnOn ? 1 : 0);
     SetSprite(vibrate, turnOn ? "Dashboard/vibrate_on" : "Dashboard/vibrate_off");
     SendSetting("vibrate", turnOn ? 1 : 0);
   } else if (btnName == "Share") {

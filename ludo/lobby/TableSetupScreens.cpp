@@ -41,11 +41,11 @@ eng::GameObject* AddPlay(eng::GameObject& sheet) {
 eng::GameObject* BuildOnlineScreen(eng::GameObject& parent) {
   auto* screen = LobbyLook::MakeScreen(parent, "PlayOnlineScreen");
   auto* controller = screen->AddComponent<OnlineController>();
-  auto* sheet = LobbyLook::MakeSheet(*screen, "BG", "Play Online", 1040);
+  auto* sheet = LobbyLook::MakeSheet(*screen, "BG", "Play Online", 920);
   AddCountChoices(*sheet, controller, -200);
   AddColours(*sheet, controller, -390);
-  LobbyLook::AddCaption(*sheet, "Entry fee", -560);
-  auto* fees = LobbyLook::AddFeeStepper(*sheet, "GameSelection", -610);
+  LobbyLook::AddCaption(*sheet, "Entry fee", -540);
+  auto* fees = LobbyLook::AddFeeStepper(*sheet, "GameSelection", -650);
   LobbyLook::BindCall(fees->Find("PlusBtn"), controller, &OnlineController::onClickPlusBtn);
   LobbyLook::BindCall(fees->Find("MinusBtn"), controller, &OnlineController::onClickMinusBtn);
   LobbyLook::BindCall(AddPlay(*sheet), controller, &OnlineController::onclickPlayNowBtn);

@@ -7,8 +7,6 @@
 
 namespace LobbyLook {
 
-namespace {
-
 eng::GameObject* AddSprite(eng::GameObject& parent, const std::string& name, const std::string& sprite) {
   auto* object = parent.AddChild(name);
   auto* image = object->AddComponent<eng::Image>(sprite);
@@ -16,8 +14,6 @@ eng::GameObject* AddSprite(eng::GameObject& parent, const std::string& name, con
   image->preserveAspect = true;
   return object;
 }
-
-}  // namespace
 
 eng::GameObject* MakeScreen(eng::GameObject& parent, const std::string& name) {
   auto* screen = MakeBackdrop(parent, name);

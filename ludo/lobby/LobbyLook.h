@@ -13,6 +13,8 @@ namespace LobbyLook {
 
 inline constexpr float kSheetWidth = 660;
 
+// A picture that keeps its proportions and lets taps through.
+eng::GameObject* AddSprite(eng::GameObject& parent, const std::string& name, const std::string& sprite);
 // A mode screen: a dark full-screen layer at scale 0.
 eng::GameObject* MakeScreen(eng::GameObject& parent, const std::string& name);
 // A panel of a screen at its centre, hidden at scale 0, with a title along its top.

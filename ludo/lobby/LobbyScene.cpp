@@ -26,14 +26,6 @@ struct ModeCard {
   eng::Vec2 at;
 };
 
-eng::GameObject* Sprite(eng::GameObject& parent, const std::string& name, const std::string& sprite) {
-  auto* object = parent.AddChild(name);
-  auto* image = object->AddComponent<eng::Image>(sprite);
-  image->raycastTarget = false;
-  image->preserveAspect = true;
-  return object;
-}
-
 void AddModeCard(eng::GameObject& menu, LudoGameManager* lobby, const ModeCard& card) {
   auto* button = MakeButton(menu, card.action, card.title);
   button->GetComponent<eng::Image>()->color = card.color;
@@ -44,7 +36,7 @@ void AddModeCard(eng::GameObject& menu, LudoGameManager* lobby, const ModeCard& 
   title->GetComponent<eng::Text>()->fontSize = Theme::HeadingSize;
   auto* blurb = MakeLabel(*button, "Blurb", card.blurb, Theme::SmallSize, Theme::Text);
   blurb->rect().Place({0.5f, 0}, {0, 48}, {290, 64});
-  Sprite(*button, "Icon", card.icon)->rect().Place({0.5f, 1}, {0, -130}, {200, 200});
+  LobbyLook::AddSprite(*button, "Icon", card.icon)->rect().Place({0.5f, 1}, {0, -130}, {200, 200});
   BindNamed(button, lobby, &LudoGameManager::onClickButtons);
 }
 
@@ -53,7 +45,7 @@ eng::GameObject* RoundIconButton(eng::GameObject& parent, const char* action, co
   button->rect().Place({1, 1}, at, {88, 88});
   button->GetComponent<eng::Image>()->cornerRadius = 44;
   button->Find("Label")->SetActive(false);
-  Sprite(*button, "Icon", icon)->rect().Fill(16, 16, 16, 16);
+  LobbyLook::AddSprite(*button, "Icon", icon)->rect().Fill(16, 16, 16, 16);
   return button;
 }
 
@@ -62,7 +54,7 @@ eng::GameObject* Pill(eng::GameObject& parent, const char* name, const char* tex
                       float width) {
   auto* pill = MakePanel(parent, name, Theme::Panel, 26);
   pill->rect().Place({0, 0}, {x, 48}, {width, 56});
-  Sprite(*pill, "Icon", icon)->rect().Place({0, 0.5f}, {30, 0}, {44, 44});
+  LobbyLook::AddSprite(*pill, "Icon", icon)->rect().Place({0, 0.5f}, {30, 0}, {44, 44});
   auto* text = MakeLabel(*pill, textName, "", Theme::BodySize, Theme::Accent, eng::Align::Left);
   text->GetComponent<eng::Text>()->wrap = false;
   text->rect().Fill(62, 0, 12, 0);
@@ -80,10 +72,10 @@ void AddHeader(eng::GameObject& lobbyObject, LudoGameManager* lobby) {
   back->rect().Place({0, 1}, {70, -70}, {88, 88});
   back->GetComponent<eng::Image>()->cornerRadius = 44;
   back->Find("Label")->SetActive(false);
-  Sprite(*back, "Arrow", "Dashboard/ic_back")->rect().Fill(16, 16, 16, 16);
+  LobbyLook::AddSprite(*back, "Arrow", "Dashboard/ic_back")->rect().Fill(16, 16, 16, 16);
   BindNamed(back, lobby, &LudoGameManager::onClickButtons);
 
-  Sprite(*header, "Logo", "Dashboard/ludo")->rect().Place({0, 1}, {175, -70}, {84, 84});
+  LobbyLook::AddSprite(*header, "Logo", "Dashboard/ludo")->rect().Place({0, 1}, {175, -70}, {84, 84});
   auto* title = MakeLabel(*header, "Title", "Ludo", Theme::TitleSize, Theme::Accent, eng::Align::Left);
   title->GetComponent<eng::Text>()->bold = true;
   title->rect().Place({0, 1}, {345, -70}, {300, 80});
@@ -95,7 +87,7 @@ void AddHeader(eng::GameObject& lobbyObject, LudoGameManager* lobby) {
 
   auto* user = header->AddChild("UserName");
   user->rect().Place({0, 0}, {150, 48}, {260, 56});
-  Sprite(*user, "Avatar", "Dashboard/avatar")->rect().Place({0, 0.5f}, {28, 0}, {52, 52});
+  LobbyLook::AddSprite(*user, "Avatar", "Dashboard/avatar")->rect().Place({0, 0.5f}, {28, 0}, {52, 52});
   auto* name = MakeLabel(*user, "NameText", "", Theme::BodySize, Theme::Text, eng::Align::Left);
   name->GetComponent<eng::Text>()->wrap = false;
   name->rect().Fill(64, 0, 0, 0);

@@ -18,14 +18,6 @@ using Controller = LocalScreenController;
 constexpr eng::Color kCover{0, 0, 0, 110};
 constexpr eng::Color kHighlight{246, 190, 58, 255};
 
-eng::GameObject* Sprite(eng::GameObject& parent, const std::string& name, const std::string& sprite) {
-  auto* object = parent.AddChild(name);
-  auto* image = object->AddComponent<eng::Image>(sprite);
-  image->raycastTarget = false;
-  image->preserveAspect = true;
-  return object;
-}
-
 // A name field on the dark panels: white text on a deep box, prefilled with a name.
 eng::InputField* NameField(eng::GameObject& parent, const std::string& name, const std::string& text) {
   auto* object = MakeInput(parent, name, "Name");
@@ -49,12 +41,12 @@ void AddModeChoice(eng::GameObject& row, Controller* controller, const char* nam
                    const char* title, const char* blurb, const char* icon, float x, bool chosen) {
   auto* tile = MakePanel(row, name, Theme::PanelRaised, 24);
   tile->rect().Place({0.5f, 0.5f}, {x, 0}, {290, 400});
-  Sprite(*tile, "Icon", icon)->rect().Place({0.5f, 1}, {0, -110}, {190, 190});
+  LobbyLook::AddSprite(*tile, "Icon", icon)->rect().Place({0.5f, 1}, {0, -110}, {190, 190});
   auto* heading = MakeLabel(*tile, "Caption", title, Theme::HeadingSize, Theme::Text);
   heading->GetComponent<eng::Text>()->bold = true;
   heading->rect().Place({0.5f, 0}, {0, 150}, {270, 50});
   MakeLabel(*tile, "Blurb", blurb, Theme::SmallSize, Theme::TextMuted)->rect().Place({0.5f, 0}, {0, 100}, {270, 50});
-  Sprite(*tile, "SelectionButton", chosen ? "Dashboard/selected" : "Dashboard/circle")
+  LobbyLook::AddSprite(*tile, "SelectionButton", chosen ? "Dashboard/selected" : "Dashboard/circle")
       ->rect()
       .Place({0.5f, 0}, {0, 45}, {56, 56});
   BindNamed(LobbyLook::AddHitArea(*tile, action), controller, &Controller::onSelectButton);
@@ -80,7 +72,7 @@ eng::GameObject* AddTwoPlayerOption(eng::GameObject& panel, Controller* controll
   auto* box = MakePanel(panel, first ? "FirstSelection" : "SecondSelection", kCover, 20);
   box->rect().Place({0.5f, 1}, {0, y}, {600, 230});
   box->GetComponent<eng::Image>()->SetEnabled(!first);
-  Sprite(*box, "SelectImage", first ? "Dashboard/selectedSingle" : "Dashboard/unselectedSingle")
+  LobbyLook::AddSprite(*box, "SelectImage", first ? "Dashboard/selectedSingle" : "Dashboard/unselectedSingle")
       ->rect()
       .Place({0, 0.5f}, {55, 0}, {60, 60});
   auto* pick = LobbyLook::AddHitArea(*box, first ? "firstSelection" : "secondSelection");
@@ -92,7 +84,7 @@ eng::GameObject* AddTwoPlayerOption(eng::GameObject& panel, Controller* controll
   for (int p = 0; p < 2; ++p) {
     auto* player = box->AddChild("Player" + std::to_string(option * 2 + p + 1));
     player->rect().Place({0, 1}, {370, -60 - p * 110.0f}, {460, 96});
-    auto* token = Sprite(*player, "image", std::string("Dashboard/token_") + tokens[option][p]);
+    auto* token = LobbyLook::AddSprite(*player, "image", std::string("Dashboard/token_") + tokens[option][p]);
     token->rect().Place({0, 0.5f}, {40, 0}, {72, 72});
     token->GetComponent<eng::Image>()->color = tint;
     auto* field = NameField(*player, p == 0 ? "Player1Name" : "Player2Name", "Player " + std::to_string(p + 1));
@@ -158,7 +150,7 @@ void AddNameRows(eng::GameObject& panel, const char* const* colours, eng::Ref<en
   for (int i = 0; i < count; ++i) {
     auto* row = MakePanel(panel, "Row" + std::to_string(i + 1), Theme::PanelRaised, 18);
     row->rect().Place({0.5f, 1}, {0, top - i * gap}, {600, 96});
-    Sprite(*row, "Token", std::string("Dashboard/token_") + colours[i])->rect().Place({0, 0.5f}, {50, 0}, {70, 70});
+    LobbyLook::AddSprite(*row, "Token", std::string("Dashboard/token_") + colours[i])->rect().Place({0, 0.5f}, {50, 0}, {70, 70});
     auto* field = NameField(*row, "Name", "Player " + std::to_string(i + 1));
     field->gameObject().rect().Place({0, 0.5f}, {340, 0}, {460, 76});
     *fields[i] = field;

@@ -1,0 +1,58 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/time/Routine.h"
+
+namespace eng {
+class GameObject;
+}
+class LudoHomeController;
+
+// The referee of a game on one device: seats the players, draws every dice value, passes the
+// turns and records the finishing order. Enabled only in a local game.
+class OfflinePlaying : public eng::Component {
+ public:
+  static constexpr double kPassSeconds = 0.4;
+
+  static inline OfflinePlaying* Inst = nullptr;
+  // Uniform integer in [lo, hi]; tests seed or script it.
+  using RandomSource = std::function<int(int lo, int hi)>;
+
+  bool winnerDeclare = false;
+  eng::Ref<eng::GameObject> EMoji;
+  RandomSource random;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  void SetTAD();
+  void SetUTS(int si);
+  int setDiceNumber();
+  void SetRC(int si);
+  void MUK(int si, int kukari, bool IscanKill);
+  // Starts the routine that passes the turn 0.4 s later.
+  void StartPassTurn(bool flag, bool destination);
+  eng::Routine PassTurn(bool flag, bool destination);
+  LudoHomeController* GetNextPlayer(int ap) const;
+  LudoHomeController* getHOmePlayer(const std::string& colour) const;
+  bool getWinnerPLayer(const std::string& colour) const;
+  void GetWinnerInLine(LudoHomeController* playerHome);
+  void SetWinnerData();
+
+  // The seat to play after `active` among `players`, skipping ranked yards; -1 for none.
+  int NextSeat(int active) const;
+  // The seat's name from the offline record.
+  std::string SeatName(int seat) const;
+  // Whether the game is a local one (the referee's steps run only then).
+  static bool LocalGame();
+
+ private:
+  int Draw(int lo, int hi);
+  std::string NameOfUnranked(std::initializer_list<int> seats) const;
+  // The finishing places on the seat panels once the game is decided.
+  void ShowPlaces();
+};

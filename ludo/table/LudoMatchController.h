@@ -1,0 +1,91 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
+#include "engine/scene/Object.h"
+#include "engine/time/Routine.h"
+#include "ludo/table/LudoTypes.h"
+#include "ludo/table/MatchDetail.h"
+
+class LudoBoardController;
+class LudoHomeController;
+class LudoPlayer;
+class Players;
+
+// The turn on the match screen: step, dice value, movable tokens, the automatic pick, captures,
+// the turn timer ring, resets, a player leaving and the restore from a rejoin snapshot. Talks to
+// squares and tokens through its static events.
+class LudoMatchController : public eng::Component {
+ public:
+  static constexpr double kWatchdogSeconds = 2;
+
+  static inline LudoMatchController* Inst = nullptr;
+  static inline eng::Event<const std::string&, LudoPlayer*> Add_Player;
+  static inline eng::Event<LudoPlayer*> Remove_Player;
+  static inline eng::Event<const std::string&> SetHightLight;
+  static inline eng::Event<bool> SetPlayerRing;
+  static inline eng::Event<> SetPlayerSize;
+  static inline eng::Event<> stopAllCroutine;
+  static void OnAdd_Player(const std::string& nm, LudoPlayer* p) { Add_Player.Raise(nm, p); }
+  static void OnRemove_Player(LudoPlayer* p) { Remove_Player.Raise(p); }
+  static void OnSetPlayerSize() { SetPlayerSize.Raise(); }
+  static void OnSetPlayerRing(bool val) { SetPlayerRing.Raise(val); }
+  static void OnSetHighLight(const std::string& str) { SetHightLight.Raise(str); }
+  static void OnStopAllCroutine() { stopAllCroutine.Raise(); }
+
+  eng::Ref<LudoBoardController> bc;
+  MatchDetail match_detail;
+  MovementProperty movement_property = MovementProperty::Simple;
+  std::vector<int> killplayerid;
+  std::vector<int> killtokenindex;
+  bool AutoTurn = false;
+  bool IsTokenKilled = false;
+  GamePlay gamePlaystep = GamePlay::None;
+  bool KillingToken = false;
+  int ActivePlayer = 0;
+  int dicenumber = 0;
+  int LastDiceNumber = 0;
+  float timerstart = 0;
+  eng::RoutineId cancelTimer = 0;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  void SETUP_Player();
+  void PlayerTurnStart(int T_ID);
+  void WhenTimerStarted(float sec, int si);
+  void RESET_turn();
+  void Receive_tstResetTurn();
+  void ActivePlayerMovement();
+  LudoHomeController* GetActivePlayer();
+  LudoHomeController* GetActivePlayerOnTeamUpOffline();
+  void DecidePlayerMovemnt(LudoHomeController* player);
+  int ReturnPossiblePlayer(LudoHomeController* p) const;
+  bool checkPlayerMovementNotHome(int val, LudoHomeController* p) const;
+  int GetMovementIndex(LudoHomeController* p) const;
+  void REceiveMovePlayer(int ap, int tn, const nlohmann::ordered_json& data = {});
+  void SetkillLogic();
+  void StartMoveInvoke();
+  void stopMoveEvent();
+  void MoveEventNotReceive() {}
+  void RemovePlayerWhenDisconnect(int rp);
+  LudoHomeController* ReceivePASSPlayer(const std::string& tc) const;
+  LudoPlayer* ReceivePASSHomePlayer(LudoHomeController* ap, int pn) const;
+  bool checkPlayerInListOrNot(const nlohmann::ordered_json& data, int player) const;
+  void SetBoardDataWhenTimeStart(const nlohmann::ordered_json& data, int player);
+
+  // The yards of the board in seat order (empty while the board has none).
+  std::vector<LudoHomeController*> yards() const;
+  // The end step of the rules in force: 57 classic, 24 adventure.
+  static int EndStep();
+
+ private:
+  // The yard of the panel's colour; every other yard's tokens may not move.
+  LudoHomeController* ActiveYardOnly(Players* panel);
+  eng::Routine TimerRoutine(eng::Ref<Players> panel, float sec);
+  void ResetYards();
+};

@@ -1,0 +1,64 @@
+#include "ludo/table/Players.h"
+
+#include "core/GS.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ludo/table/GameManager.h"
+#include "ludo/table/LudoDice.h"
+#include "ludo/table/LudoHomeController.h"
+#include "shell/sound/SoundManager.h"
+
+void Players::Awake() {
+  const bool local = GS::Inst && GS::Inst->gameType == GS::GameType::OFFLINELOCAL;
+  if (local)
+    if (auto* button = autobutton.get()) button->SetActive(false);
+}
+
+void Players::GeneRatePlayer() {
+  auto* home = PlayerHome.get();
+  auto* gm = GameManager::Inst;
+  if (home && gm) home->GeneratePlayer(gm->PlayerPref.get());
+}
+
+LudoDice* Players::dice() const {
+  auto* button = Dice.get();
+  return button ? button->gameObject().GetComponent<LudoDice>() : nullptr;
+}
+
+void Players::ShowArrow(bool on) {
+  if (auto* arrow = Arrow.get()) arrow->SetActive(on);
+}
+
+void Players::PlayTurnSound() {
+  if (auto* sm = SoundManager::Inst) sm->PlaySound(sm->UserTurn);
+}
+
+void Players::Show_MSG(const std::string& msg) {
+  auto* bubble = chatmsgBG.get();
+  auto* box = bubble ? bubble->gameObject().GetChild(0) : nullptr;
+  if (!box) return;
+  if (_courotain_ChatMSG_POP) StopCoroutine(_courotain_ChatMSG_POP);
+  bubble->SetEnabled(true);
+  const std::string& name = gameObject().name();
+  box->rect().scale = name == "Player3" || name == "Player4" ? eng::Vec2{-1, 1} : eng::Vec2{1, 1};
+  auto* label = box->GetChild(0);
+  auto* text = label ? label->GetComponent<eng::Text>() : nullptr;
+  if (text) text->text = msg;
+  // The text's preferred width, by the average advance of the font at its size.
+  const float width = text ? 0.55f * static_cast<float>(text->fontSize) * static_cast<float>(msg.size()) : 0;
+  box->rect().sizeDelta.x = width + padding;
+  _courotain_ChatMSG_POP = StartCoroutine(CloseBubble(width));
+}
+
+eng::Routine Players::CloseBubble(float width) {
+  eng::LogInfo("bubble width " + std::to_string(width));
+  co_await eng::WaitForSeconds(kBubbleSeconds);
+  _courotain_ChatMSG_POP = 0;
+  auto* bubble = chatmsgBG.get();
+  if (!bubble) co_return;
+  bubble->SetEnabled(false);
+  if (auto* box = bubble->gameObject().GetChild(0)) box->rect().SetScale(0);
+}

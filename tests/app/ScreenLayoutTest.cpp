@@ -34,7 +34,9 @@ void checkScreen(eng::Engine& engine, const std::string& scene) {
     eng::Rect r = eng::ScreenRect(obj);
     EXPECT_TRUE(onCanvas(r, canvas)) << scene << ": button " << obj.path() << " leaves the screen";
     EXPECT_GE(std::min(r.w, r.h), kMinTouch) << scene << ": button " << obj.path() << " is too small to tap";
-    EXPECT_TRUE(names.insert(obj.name()).second) << scene << ": two visible buttons named " << obj.name();
+    // A script reaches a button by its name, or by its parent and name ("P1/Dice").
+    const std::string reach = obj.parent() ? obj.parent()->name() + "/" + obj.name() : obj.name();
+    EXPECT_TRUE(names.insert(reach).second) << scene << ": two visible buttons reached as " << reach;
   }
   for (auto* t : texts) {
     auto& obj = t->gameObject();

@@ -39,8 +39,7 @@ void SetText(const eng::Ref<eng::Text>& label, const std::string& value) {
 
 TicketController* TicketController::Slot(int n) {
   if (n < 1 || n > kSlots) return nullptr;
-  auto* slot = slots_[n - 1];
-  return slot && !slot->destroyed() ? slot : nullptr;
+  return slots_[n - 1].get();
 }
 
 TicketController* TicketController::OfObject(const std::string& objectName) {
@@ -68,7 +67,7 @@ void TicketController::Awake() {
 
 void TicketController::OnDestroy() {
   for (auto& slot : slots_)
-    if (slot == this) slot = nullptr;
+    if (slot.get() == this) slot = nullptr;
 }
 
 void TicketController::Start() {

@@ -67,5 +67,6 @@ class TicketController : public eng::Component {
   static void FillRow(const EventEnvelope& row, const std::vector<eng::Ref<eng::Text>>& texts);
 
   int slotNumber_;
-  static inline std::array<TicketController*, kSlots> slots_{};
+  // Handles, so a slot of a table that has gone reads as absent.
+  static inline std::array<eng::Ref<TicketController>, kSlots> slots_{};
 };

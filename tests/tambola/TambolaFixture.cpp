@@ -4,7 +4,11 @@
 
 #include "core/GS.h"
 #include "core/SceneNames.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "tambola/TambolaGame.h"
+#include "tambola/table/Ball.h"
+#include "tambola/ticket/Ticket.h"
 #include "tests/support/ClientRun.h"
 
 TambolaFixture::TambolaFixture() { tambola::Install(app.engine.scenes()); }
@@ -37,6 +41,7 @@ void TambolaFixture::SeatAt(const std::string& mode, const Json& tickets, int se
                  {"_id", "table-1"},
                  {"pi", Json::array({PlayerEntry(seat, "Me", tickets), Json::object()})}});
   app.Load(SceneNames::TambolaPlay);
+  app.Frame();  // the ticket slots opened by the table's start start themselves
   app.link.ClearSent();
 }
 
@@ -75,4 +80,34 @@ void TambolaFixture::Shot(const std::string& name) {
   const std::filesystem::path dir = ClientRun::ArtifactDir("tambola", "screens");
   std::filesystem::create_directories(dir);
   app.engine.Screenshot((dir / (name + ".png")).string());
+}
+
+TambolaMatchController& TambolaFixture::table() const {
+  if (!TambolaMatchController::Inst) throw std::runtime_error("the table is not loaded");
+  return *TambolaMatchController::Inst;
+}
+
+eng::GameObject* TambolaFixture::cell(int n, int row, int col) const {
+  auto* s = slot(n);
+  static const char* kRows[] = {"Top", "Middle", "Bottom"};
+  return s ? s->gameObject().Find(std::string(kRows[row]) + "/C" + std::to_string(col)) : nullptr;
+}
+
+std::string TambolaFixture::cellText(int n, int row, int col) const {
+  auto* c = cell(n, row, col);
+  return c ? c->Find("text")->GetComponent<eng::Text>()->text : "(no cell)";
+}
+
+bool TambolaFixture::cellMarked(int n, int row, int col) const {
+  auto* c = cell(n, row, col);
+  return c && c->GetComponent<::Ticket>()->marked();
+}
+
+std::vector<std::pair<std::string, float>> TambolaFixture::balls() const {
+  std::vector<std::pair<std::string, float>> out;
+  for (auto& ref : table().balls)
+    if (auto* b = ref.get())
+      out.emplace_back(b->gameObject().Find("Face/Text")->GetComponent<eng::Text>()->text,
+                       b->gameObject().rect().anchoredPosition.x);
+  return out;
 }

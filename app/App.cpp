@@ -38,6 +38,10 @@ int App::Run() {
   }
   engine.scenes().LoadScene(SceneNames::Splace);
   engine.Run(options_.frames, options_.seconds);
+  if (script_ && !script_->failure().empty()) {
+    fail(script_->failure());
+    return 3;
+  }
   if (!options_.screenshot.empty() && !engine.Screenshot(options_.screenshot)) return 1;
   return 0;
 }

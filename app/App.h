@@ -7,7 +7,7 @@
 
 // Starts the engine with the options, registers the scenes, opens the first scene and runs
 // the frame loop. Returns the process exit code: 2 for anything the options name that cannot
-// be used.
+// be used, 3 when a wait of the input script ran out.
 class App {
  public:
   explicit App(Options options) : options_(std::move(options)) {}

@@ -7,15 +7,61 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/FindTarget.h"
 #include "engine/ui/EventSystem.h"
 
 namespace {
+
+using Kind = InputScript::Action::Kind;
+
+constexpr char kForms[] =
+    "expected 'at SECONDS tap TARGET', 'at SECONDS type TARGET TEXT', 'when scene NAME [within SECONDS]' or "
+    "'when visible TARGET [within SECONDS]'";
 
 std::optional<double> seconds(const std::string& word) {
   double value = 0;
   auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (ec != std::errc() || end != word.data() + word.size() || value < 0) return std::nullopt;
   return value;
+}
+
+bool atEnd(std::istringstream& words) {
+  std::string extra;
+  return !(words >> extra);
+}
+
+// "at SECONDS tap TARGET" or "at SECONDS type TARGET TEXT", after the "at".
+bool ParseAction(std::istringstream& words, InputScript::Action& action) {
+  std::string when, verb;
+  words >> when >> verb >> action.target;
+  auto time = seconds(when);
+  if (!time || action.target.empty()) return false;
+  action.at = *time;
+  if (verb == "tap") return atEnd(words);
+  if (verb != "type") return false;
+  action.kind = Kind::Type;
+  std::getline(words >> std::ws, action.text);
+  while (!action.text.empty() && action.text.back() == '\r') action.text.pop_back();
+  return true;
+}
+
+// "when scene NAME [within SECONDS]" or "when visible TARGET [within SECONDS]", after the "when".
+bool ParseWait(std::istringstream& words, InputScript::Action& action) {
+  std::string what, within, limit;
+  words >> what >> action.target >> within >> limit;
+  if (what == "scene") action.kind = Kind::WhenScene;
+  else if (what == "visible") action.kind = Kind::WhenVisible;
+  else return false;
+  action.at = InputScript::kDefaultWait;
+  if (within.empty()) return !action.target.empty();
+  auto time = seconds(limit);
+  if (within != "within" || !time || *time == 0) return false;
+  action.at = *time;
+  return atEnd(words);
+}
+
+std::string WaitText(const InputScript::Action& a) {
+  return (a.kind == Kind::WhenScene ? "scene " : "visible ") + a.target;
 }
 
 }  // namespace
@@ -27,28 +73,23 @@ std::optional<InputScript> InputScript::Parse(const std::string& source, std::st
   for (int number = 1; std::getline(lines, line); ++number) {
     if (line.find_first_not_of(" \t\r") == std::string::npos || line.front() == '#') continue;
     std::istringstream words(line);
-    std::string at, when, verb;
+    std::string head;
+    words >> head;
     Action action;
-    words >> at >> when >> verb >> action.target;
-    auto time = seconds(when);
-    bool ok = at == "at" && time && !action.target.empty() && (verb == "tap" || verb == "type");
-    if (ok && verb == "type") {
-      action.kind = Action::Kind::Type;
-      std::getline(words >> std::ws, action.text);
-      while (!action.text.empty() && action.text.back() == '\r') action.text.pop_back();
-    } else if (ok) {
-      std::string extra;
-      ok = !(words >> extra);
-    }
+    action.line = number;
+    bool ok = (head == "at" && ParseAction(words, action)) || (head == "when" && ParseWait(words, action));
     if (!ok) {
-      error = "line " + std::to_string(number) + ": expected 'at SECONDS tap TARGET' or 'at SECONDS type TARGET TEXT'";
+      error = "line " + std::to_string(number) + ": " + kForms;
       return std::nullopt;
     }
-    action.at = *time;
     script.actions_.push_back(std::move(action));
   }
-  std::stable_sort(script.actions_.begin(), script.actions_.end(),
-                   [](const Action& a, const Action& b) { return a.at < b.at; });
+  // Actions keep their time order within each part; a wait stays where it stands.
+  for (auto part = script.actions_.begin(); part != script.actions_.end();) {
+    auto end = std::find_if(part, script.actions_.end(), IsWait);
+    std::stable_sort(part, end, [](const Action& a, const Action& b) { return a.at < b.at; });
+    part = end == script.actions_.end() ? end : end + 1;
+  }
   return script;
 }
 
@@ -65,14 +106,49 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
   return script;
 }
 
+bool InputScript::IsWait(const Action& a) { return a.kind == Kind::WhenScene || a.kind == Kind::WhenVisible; }
+
 void InputScript::Play(eng::Engine& engine, double elapsed) {
-  while (next_ < actions_.size() && actions_[next_].at <= elapsed) {
-    const Action& a = actions_[next_++];
-    eng::GameObject* target = engine.scenes().Find(a.target);
-    bool took = false;
-    if (target && a.kind == Action::Kind::Tap) took = engine.events().Tap(target, engine.roots());
-    if (target && a.kind == Action::Kind::Type) took = engine.events().Type(target, a.text, engine.roots());
-    eng::LogInfo("input: " + std::string(a.kind == Action::Kind::Tap ? "tap " : "type ") + a.target +
-                 (target ? (took ? "" : " (not reachable)") : " (no such object)"));
+  while (next_ < actions_.size() && failure_.empty()) {
+    const Action& a = actions_[next_];
+    if (IsWait(a)) {
+      if (!Wait(engine, a, elapsed)) return;
+      partStart_ = elapsed;
+    } else {
+      if (partStart_ + a.at > elapsed) return;
+      Perform(engine, a);
+    }
+    ++next_;
   }
+}
+
+bool InputScript::Wait(eng::Engine& engine, const Action& a, double elapsed) {
+  if (!waitingSince_) waitingSince_ = elapsed;
+  const std::string& scene = engine.scenes().activeSceneName();
+  eng::GameObject* target = a.kind == Kind::WhenVisible ? eng::FindTarget(engine.scenes(), a.target) : nullptr;
+  const bool holds = a.kind == Kind::WhenScene ? scene == a.target : target && target->visibleInHierarchy();
+  const double waited = elapsed - *waitingSince_;
+  if (holds) {
+    eng::LogInfo("input: when " + WaitText(a) + " (after " + std::to_string(waited) + " s)");
+    waitingSince_.reset();
+    return true;
+  }
+  if (waited < a.at) return false;
+  std::ostringstream why;
+  why << "input line " << a.line << ": waited " << a.at << " s for " << WaitText(a) << "; ";
+  if (a.kind == Kind::WhenScene) why << "the scene is " << (scene.empty() ? "none" : scene);
+  else why << (target ? "it is hidden" : "there is no such object") << " in scene " << scene;
+  failure_ = why.str();
+  eng::LogError(failure_);
+  engine.Quit();
+  return false;
+}
+
+void InputScript::Perform(eng::Engine& engine, const Action& a) {
+  eng::GameObject* target = eng::FindTarget(engine.scenes(), a.target);
+  bool took = false;
+  if (target && a.kind == Kind::Tap) took = engine.events().Tap(target, engine.roots());
+  if (target && a.kind == Kind::Type) took = engine.events().Type(target, a.text, engine.roots());
+  eng::LogInfo("input: " + std::string(a.kind == Kind::Tap ? "tap " : "type ") + a.target +
+               (target ? (took ? "" : " (not reachable)") : " (no such object)"));
 }

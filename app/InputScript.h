@@ -7,29 +7,49 @@ namespace eng {
 class Engine;
 }
 
-// Timed player actions for headless runs, one a line:
+// Player actions and waits for headless runs, one a line:
 //   at SECONDS tap TARGET
 //   at SECONDS type TARGET TEXT
-// TARGET is an object name or path as the scene lookup takes it; SECONDS count from start-up.
+//   when scene NAME [within SECONDS]
+//   when visible TARGET [within SECONDS]
+// A `when` line waits until that scene is active or that object can be seen; the `at` lines
+// after it count their seconds from the moment it held (those before the first `when`, from
+// start-up). A wait that does not hold within its seconds (kDefaultWait) fails the run.
+// TARGET is found as a player would (eng::FindTarget): visible objects first, and a path may
+// start at any named object.
 class InputScript {
  public:
+  static constexpr double kDefaultWait = 30;
+
   struct Action {
+    enum class Kind { Tap, Type, WhenScene, WhenVisible } kind = Kind::Tap;
+    // A tap or a typing: seconds after its part of the script began; a wait: its time-out.
     double at = 0;
-    enum class Kind { Tap, Type } kind = Kind::Tap;
-    std::string target;
+    std::string target;  // object, or the scene's name
     std::string text;
+    int line = 0;
   };
 
   // Gives nothing on a malformed line and sets `error` to "line N: reason".
   static std::optional<InputScript> Parse(const std::string& source, std::string& error);
   static std::optional<InputScript> Load(const std::string& path, std::string& error);
 
-  // Plays the actions that are due; called once per frame with the seconds since start-up.
+  // Plays what is due; called once per frame with the seconds since start-up. A wait that runs
+  // out sets `failure` and asks the engine to quit.
   void Play(eng::Engine& engine, double elapsed);
   bool finished() const { return next_ >= actions_.size(); }
+  const std::string& failure() const { return failure_; }
   const std::vector<Action>& actions() const { return actions_; }
 
  private:
+  static bool IsWait(const Action& a);
+  // True once the wait holds; sets `failure_` once it has run out.
+  bool Wait(eng::Engine& engine, const Action& a, double elapsed);
+  static void Perform(eng::Engine& engine, const Action& a);
+
   std::vector<Action> actions_;
   std::size_t next_ = 0;
+  double partStart_ = 0;                // when the last wait held
+  std::optional<double> waitingSince_;  // when the current wait began
+  std::string failure_;
 };

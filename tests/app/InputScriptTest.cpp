@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/InputScript.h"
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
 
 namespace {
 
@@ -29,6 +31,102 @@ TEST(InputScript, AMalformedLineIsAnErrorNamingIt) {
     std::string error;
     EXPECT_FALSE(InputScript::Parse(std::string("at 0 tap Ok\n") + line + "\n", error)) << line;
     EXPECT_EQ(error.rfind("line 2:", 0), 0u) << error;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InputScript, WaitsReadTheirTimeOutAndSplitTheScriptIntoPartsOfTheirOwnTime) {
+  std::string error;
+  auto script = InputScript::Parse(
+      "at 3 tap Late\n"
+      "at 1 tap Early\n"
+      "when scene GameSelection\n"
+      "at 2 tap Second\n"
+      "at 0.5 tap First\n"
+      "when visible P1/Dice within 4.5\n",
+      error);
+  ASSERT_TRUE(script) << error;
+  std::vector<std::string> order;
+  for (const auto& a : script->actions()) order.push_back(a.target);
+  EXPECT_EQ(order, (std::vector<std::string>{"Early", "Late", "GameSelection", "First", "Second", "P1/Dice"}));
+  EXPECT_EQ(script->actions()[2].kind, InputScript::Action::Kind::WhenScene);
+  EXPECT_DOUBLE_EQ(script->actions()[2].at, InputScript::kDefaultWait);
+  EXPECT_EQ(script->actions()[5].kind, InputScript::Action::Kind::WhenVisible);
+  EXPECT_DOUBLE_EQ(script->actions()[5].at, 4.5);
+  EXPECT_EQ(script->actions()[5].line, 6);
+
+  for (const char* line : {"when scene", "when shown A", "when scene A within", "when scene A within 0",
+                           "when visible A within 2 more", "when visible A after 2"}) {
+    EXPECT_FALSE(InputScript::Parse(std::string("at 0 tap Ok\n") + line + "\n", error)) << line;
+    EXPECT_EQ(error.rfind("line 2:", 0), 0u) << error;
+  }
+}
+
+// A lobby, then at 0.5 s the scene "Table", whose seat panel shows its dice a second after it
+// is built.
+struct Table {
+  Table() {
+    engine.scenes().Register("Lobby", [](eng::GameObject&) {});
+    engine.scenes().Register("Table", [this](eng::GameObject& root) {
+      auto* seat = root.AddChild("Seats")->AddChild("P1");
+      seat->rect().SetScale(0);
+      auto* dice = seat->AddChild("Dice");
+      dice->rect().Fill();
+      auto* button = dice->AddComponent<eng::Button>();
+      button->onClick.Subscribe([this] { ++rolls; });
+      button->Invoke("show", 1.0, [seat] { seat->rect().SetScale(1); });
+    });
+    engine.scenes().LoadScene("Lobby");
+  }
+  // Plays `source` for `seconds` of frames or until the run quits.
+  InputScript Play(const std::string& source, double seconds) {
+    std::string error;
+    auto script = InputScript::Parse(source, error);
+    EXPECT_TRUE(script) << error;
+    for (double t = 0; t < seconds && !engine.quitting(); t += kFrame) {
+      if (t >= 0.5 && engine.scenes().activeSceneName() == "Lobby") engine.scenes().LoadScene("Table");
+      script->Play(engine, t);
+      engine.Step(kFrame);
+    }
+    return *script;
+  }
+
+  static constexpr double kFrame = 0.05;
+  eng::Engine engine;
+  int rolls = 0;
+};
+
+TEST(InputScriptPlay, ActionsAfterAWaitCountFromWhenItHeld) {
+  Table table;
+  auto script = table.Play("when scene Table within 5\nwhen visible P1/Dice within 5\nat 0.2 tap P1/Dice\n", 3);
+  EXPECT_TRUE(script.finished());
+  EXPECT_EQ(script.failure(), "");
+  EXPECT_EQ(table.rolls, 1);
+  EXPECT_FALSE(table.engine.quitting());
+}
+
+TEST(InputScriptPlay, AWaitThatRunsOutFailsTheRunNamingWhatItWaitedFor) {
+  struct Case {
+    const char* script;
+    const char* failure;
+  };
+  const Case cases[] = {
+      {"at 0 tap Nothing\nwhen scene Results within 1.5\n",
+       "input line 2: waited 1.5 s for scene Results; the scene is Table"},
+      {"when visible P1/Dice within 0.3\n",
+       "input line 1: waited 0.3 s for visible P1/Dice; there is no such object in scene Lobby"},
+      {"when scene Table\nwhen visible Dice within 0.2\nat 0 tap Dice\n",
+       "input line 2: waited 0.2 s for visible Dice; it is hidden in scene Table"},
+  };
+  for (const auto& c : cases) {
+    Table table;
+    auto script = table.Play(c.script, 5);
+    EXPECT_EQ(script.failure(), c.failure);
+    EXPECT_TRUE(table.engine.quitting()) << c.script;
+    EXPECT_EQ(table.rolls, 0) << c.script;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "core/SocketHandler.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Settings.h"
+#include "engine/scene/FindTarget.h"
 #include "engine/ui/EventSystem.h"
 #include "shell/ShellInstall.h"
 #include "shell/loading/LoadingOverlay.h"
@@ -62,6 +63,6 @@ void ShellHarness::Load(const std::string& scene) {
 const std::string& ShellHarness::Scene() { return engine.scenes().activeSceneName(); }
 
 bool ShellHarness::Tap(const std::string& target) {
-  auto* object = engine.scenes().Find(target);
+  auto* object = eng::FindTarget(engine.scenes(), target);
   return object && engine.events().Tap(object, engine.roots());
 }

@@ -32,7 +32,8 @@ class ShellHarness {
   // Loads a scene and runs the frame that applies it and the one that starts its objects.
   void Load(const std::string& scene);
   const std::string& Scene();
-  // Taps an object by name or path as a finger would; true when a button or field took it.
+  // Taps an object by name or path as a finger would (eng::FindTarget: the visible one first);
+  // true when a button or field took it.
   bool Tap(const std::string& target);
   // Every request's envelope, as exact wire JSON, since the last ClearSent.
   std::vector<std::string> Requests() const { return link.Requests(); }

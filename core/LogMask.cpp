@@ -1,6 +1,7 @@
 #include "core/LogMask.h"
 
 #include <array>
+#include <map>
 #include <string_view>
 
 namespace {
@@ -21,14 +22,23 @@ void mask(J& value) {
   }
 }
 
+std::map<std::string, LogMask::Filter>& Filters() {
+  static std::map<std::string, LogMask::Filter> filters;
+  return filters;
+}
+
 template <class J>
 std::string masked(const J& value) {
   J copy = value;
   mask(copy);
+  if constexpr (std::is_same_v<J, nlohmann::ordered_json>)
+    for (auto& [name, filter] : Filters()) filter(copy);
   return copy.dump(-1, ' ', false, J::error_handler_t::replace);
 }
 
 }  // namespace
+
+void LogMask::SetFilter(const std::string& name, Filter filter) { Filters()[name] = std::move(filter); }
 
 bool LogMask::IsSecretKey(const std::string& key) {
   for (auto secret : kSecretKeys)

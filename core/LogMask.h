@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +9,10 @@
 class LogMask {
  public:
   static constexpr char kMask[] = "***";
+  // A layer above blanks more of an envelope's copy before it is logged (another player's
+  // hidden cards, say). One filter per name; setting a name again replaces its filter.
+  using Filter = std::function<void(nlohmann::ordered_json& envelope)>;
+  static void SetFilter(const std::string& name, Filter filter);
   static bool IsSecretKey(const std::string& key);
   static std::string Text(const nlohmann::ordered_json& value);
   static std::string Text(const nlohmann::json& value);

@@ -9,5 +9,7 @@ namespace teenpatti {
 // Registers the Teen Patti scenes and binds the Teen Patti slots (TeenPattiHandlers); called once from app/
 // at start-up.
 void Install(eng::SceneManager& scenes);
+// Binds the Teen Patti slots alone (tests that build the scenes themselves).
+void BindSlots();
 
 }  // namespace teenpatti

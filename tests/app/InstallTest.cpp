@@ -24,7 +24,7 @@ const Layer kLayers[] = {
     {ScreenHandlers::Table, true},
     {LudoHandlers::Table, false},
     {TambolaHandlers::Table, false},
-    {TeenPattiHandlers::Table, false},
+    {TeenPattiHandlers::Table, true},
 };
 
 class InstallTest : public ::testing::TestWithParam<Layer> {

@@ -21,6 +21,11 @@ bool onCanvas(const eng::Rect& r, eng::Vec2 canvas) {
   return r.x >= -1 && r.y >= -1 && r.x + r.w <= canvas.x + 1 && r.y + r.h <= canvas.y + 1;
 }
 
+// A bar slid wholly off an edge (a table's closed action bar) is put away, not cut off.
+bool offCanvas(const eng::Rect& r, eng::Vec2 canvas) {
+  return r.x >= canvas.x || r.y >= canvas.y || r.x + r.w <= 0 || r.y + r.h <= 0;
+}
+
 void checkScreen(eng::Engine& engine, const std::string& scene) {
   eng::Vec2 canvas = engine.scenes().canvasSize();
   std::vector<eng::Button*> buttons;
@@ -30,8 +35,8 @@ void checkScreen(eng::Engine& engine, const std::string& scene) {
   std::set<std::string> names;
   for (auto* b : buttons) {
     auto& obj = b->gameObject();
-    if (!obj.visibleInHierarchy()) continue;
     eng::Rect r = eng::ScreenRect(obj);
+    if (!obj.visibleInHierarchy() || offCanvas(r, canvas)) continue;
     EXPECT_TRUE(onCanvas(r, canvas)) << scene << ": button " << obj.path() << " leaves the screen";
     EXPECT_GE(std::min(r.w, r.h), kMinTouch) << scene << ": button " << obj.path() << " is too small to tap";
     // A script reaches a button by its name, or by its parent and name ("P1/Dice").
@@ -40,7 +45,7 @@ void checkScreen(eng::Engine& engine, const std::string& scene) {
   }
   for (auto* t : texts) {
     auto& obj = t->gameObject();
-    if (!obj.visibleInHierarchy() || t->text.empty()) continue;
+    if (!obj.visibleInHierarchy() || t->text.empty() || offCanvas(eng::ScreenRect(obj), canvas)) continue;
     EXPECT_GE(t->fontSize, kMinFont) << scene << ": text " << obj.path() << " is too small to read";
     EXPECT_TRUE(onCanvas(eng::ScreenRect(obj), canvas)) << scene << ": text " << obj.path() << " leaves the screen";
   }

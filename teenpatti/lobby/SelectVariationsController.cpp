@@ -1,0 +1,34 @@
+#include "teenpatti/lobby/SelectVariationsController.h"
+
+#include "core/GS.h"
+#include "core/SocketEventManager.h"
+#include "core/SocketHandler.h"
+#include "engine/scene/GameObject.h"
+#include "shell/anim/PanelAnimations.h"
+#include "shell/sound/SoundManager.h"
+
+void SelectVariationsController::onClickButtons(const std::string& btnName) {
+  if (auto* sounds = SoundManager::Inst) sounds->PlaySoundTeenPatti(sounds->ButtonClick);
+  GS::VariatoinsType kind;
+  const char* mode = nullptr;
+  if (btnName == "Joker") {
+    kind = GS::VariatoinsType::JOKER;
+    mode = "joker";
+  } else if (btnName == "revolving") {
+    kind = GS::VariatoinsType::REVOLVING;
+    mode = "revolving";
+  } else if (btnName == "muflis") {
+    kind = GS::VariatoinsType::MUFLIS;
+    mode = "muflis";
+  } else {
+    return;
+  }
+  if (GS::Inst) GS::Inst->variatoinsType = kind;
+  if (SocketEventManager::Inst && SocketHandler::Inst)
+    SocketHandler::Inst->SendData(SocketEventManager::Inst->SEND_GV_DATA(mode));
+}
+
+void SelectVariationsController::onCloseBtn() {
+  PanelAnimations::ClosePanelWithAnim(gameObject().Find("BG"));
+  gameObject().rect().SetScale(0);
+}

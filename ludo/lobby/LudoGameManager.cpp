@@ -71,6 +71,9 @@ void LudoGameManager::Awake() {
 }
 
 void LudoGameManager::Start() {
+  // Every way here (the dashboard, a finished table) loads this scene behind the overlay, and
+  // the lobby is where that wait ends; left up, it would cover the lobby for good.
+  LobbyServices::CloseOverlay();
   const GS* gs = GS::Inst;
   if (!gs) return eng::LogWarning("LudoGameManager: no game state for the header");
   if (auto* text = userName.get()) text->text = gs->userinfo.Name;

@@ -36,9 +36,6 @@ Tweens::Tween* Tweens::find(int id) {
 }
 
 Tweens::Handle Tweens::add(GameObject* target, TweenKind kind, Vec2 to, float duration) {
-  if (kind == TweenKind::Scale)
-    for (auto& t : tweens_)
-      if (t.kind == TweenKind::Scale && t.target.get() == target) t.cancelled = true;
   Tween t;
   t.id = next_++;
   t.target = Ref<GameObject>(target);
@@ -88,6 +85,19 @@ void Tweens::Cancel(GameObject* target) {
     if (t.target.get() == target) t.cancelled = true;
 }
 
+void Tweens::Cancel(TweenKind kind, GameObject* target) {
+  for (auto& t : tweens_)
+    if (t.kind == kind && (!target || t.target.get() == target)) t.cancelled = true;
+}
+
+void Tweens::begin(Tween& t, GameObject& target) {
+  t.begun = true;
+  t.from = current(t, target);
+  if (t.kind == TweenKind::Value) return;
+  for (auto& other : tweens_)
+    if (other.id < t.id && other.kind == t.kind && other.target.get() == &target) other.cancelled = true;
+}
+
 bool Tweens::IsTweening(GameObject* target) const {
   return std::any_of(tweens_.begin(), tweens_.end(),
                      [target](const Tween& t) { return !t.cancelled && t.target.get() == target; });
@@ -135,10 +145,7 @@ void Tweens::Tick(float dt) {
       step -= used;
       if (t.delay > kEpsilon) continue;
     }
-    if (!t.begun) {
-      t.begun = true;
-      t.from = current(t, *target);
-    }
+    if (!t.begun) begin(t, *target);
     t.elapsed += step;
     float k = t.elapsed + kEpsilon >= t.duration ? 1 : t.elapsed / t.duration;
     Vec2 value{Evaluate(t.curve, t.from.x, t.to.x, k), Evaluate(t.curve, t.from.y, t.to.y, k)};

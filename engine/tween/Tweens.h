@@ -10,8 +10,9 @@ namespace eng {
 
 enum class TweenKind { Move, Scale, Rotate, Fade, Value };
 
-// Runs tweens in game time, after routines. A tween ends with its object; a new scale tween on
-// an object replaces the one running on it.
+// Runs tweens in game time, after routines. A tween ends with its object. When a move, scale,
+// rotate or fade tween begins (after its delay) it replaces the older tweens of its kind on its
+// object, running or still waiting: the latest asked for wins.
 class Tweens {
  public:
   class Handle {
@@ -41,6 +42,8 @@ class Tweens {
 
   void Cancel(int id);
   void Cancel(GameObject* target);  // every tween of the object, without completion calls
+  // Every tween of a kind, of one object or (nullptr) of every object, without completion calls.
+  void Cancel(TweenKind kind, GameObject* target = nullptr);
   bool IsTweening(GameObject* target) const;
   std::size_t count() const { return tweens_.size(); }
 
@@ -62,6 +65,7 @@ class Tweens {
   };
   Handle add(GameObject* target, TweenKind kind, Vec2 to, float duration);
   Tween* find(int id);
+  void begin(Tween& t, GameObject& target);
   Vec2 current(const Tween& t, GameObject& target) const;
   void apply(const Tween& t, GameObject& target, Vec2 value) const;
 

@@ -67,6 +67,52 @@ TEST_F(TweenTest, CloseStartedDuringOpenEndsClosed) {
   EXPECT_FALSE(openCompleted);
 }
 
+// A chip grows, then shrinks after a wait: the shrink takes over only when it begins.
+TEST_F(TweenTest, DelayedScaleReplacesTheRunningOneWhenItBeginsNotWhenQueued) {
+  struct Case {
+    float growFor, shrinkAfter;
+    float atShrinkStart;  // the scale when the shrink begins
+    bool growCompletes;
+  };
+  const Case cases[] = {
+      {1.5f, 0.3f, 0.2f, false},  // still growing: replaced part way
+      {0.2f, 0.5f, 1.0f, true},   // grown already: both run to their ends
+  };
+  for (const auto& c : cases) {
+    panel->rect().SetScale(0);
+    bool grown = false, shrunk = false;
+    engine.tweens().Scale(panel, 1, c.growFor).onComplete([&] { grown = true; });
+    engine.tweens().Scale(panel, 0, 0.2f).delay(c.shrinkAfter).onComplete([&] { shrunk = true; });
+    frames(static_cast<int>(c.shrinkAfter / 0.05f + 0.5f));
+    EXPECT_NEAR(panel->rect().scale.x, c.atShrinkStart, 1e-4) << c.growFor;
+    frames(4);
+    EXPECT_EQ(panel->rect().scale.x, 0) << c.growFor;
+    frames(40);
+    EXPECT_EQ(panel->rect().scale.x, 0) << c.growFor;
+    EXPECT_EQ(grown, c.growCompletes) << c.growFor;
+    EXPECT_TRUE(shrunk) << c.growFor;
+  }
+}
+
+TEST_F(TweenTest, CancelByKindStopsThatKindOnEveryObjectOrOne) {
+  auto* token = engine.scenes().sceneRoot()->AddChild("token");
+  engine.tweens().Move(panel, {100, 0}, 1.0f);
+  engine.tweens().Scale(token, 2, 1.0f);
+  engine.tweens().Scale(panel, 2, 1.0f);
+  engine.tweens().Fade(token, 0, 1.0f);
+  frames(2);
+  eng::Vec2 scaleThen = token->rect().scale;
+  engine.tweens().Cancel(eng::TweenKind::Scale, token);
+  EXPECT_TRUE(engine.tweens().IsTweening(token));  // still fading
+  engine.tweens().Cancel(eng::TweenKind::Scale);
+  engine.tweens().Cancel(eng::TweenKind::Move);
+  frames(2);
+  EXPECT_EQ(token->rect().scale, scaleThen);
+  EXPECT_FALSE(engine.tweens().IsTweening(panel));
+  EXPECT_LT(token->alpha, 1);
+  EXPECT_EQ(engine.tweens().count(), 1u);
+}
+
 TEST_F(TweenTest, TweensEndWithTheirObject) {
   engine.tweens().Move(panel, {100, 0}, 1.0f);
   frames(2);

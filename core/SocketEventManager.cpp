@@ -1,7 +1,5 @@
 #include "core/SocketEventManager.h"
 
-#include <random>
-
 #include "core/BasicStuff.h"
 #include "core/Config_Server.h"
 #include "core/GS.h"
@@ -10,6 +8,7 @@
 #include "core/SocketHandler.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
 
 namespace {
@@ -386,9 +385,7 @@ EventEnvelope SocketEventManager::Send_PlayAgain() {
 }
 
 EventEnvelope SocketEventManager::TEST_WIN_EVENT() {
-  static std::mt19937 random{std::random_device{}()};
-  const int seat = std::uniform_int_distribution<int>(0, 2)(random);
-  return MakeEnvelope("TEST_WIN", {{"t_id", State().userinfo.Current_Table_ID}, {"si", seat}});
+  return MakeEnvelope("TEST_WIN", {{"t_id", State().userinfo.Current_Table_ID}, {"si", eng::Random::Range(0, 3)}});
 }
 
 EventEnvelope SocketEventManager::Send_TCD() { return MakeEnvelope("TCD", {{"", ""}}); }

@@ -69,7 +69,7 @@ void TambolaGameManager::Awake() {
   settingScreen = scene->FindDeep("SettingScreen");
   stasticsScreen = scene->FindDeep("StatictisScreen");
   staticticBG = Child(stasticsScreen, "BG");
-  backSub_ = eng::Engine::Get().events().backPressed.Subscribe([this] { OnBackKey(); });
+  eng::Engine::Get().events().backPressed.Subscribe(this, [this] { OnBackKey(); });
 }
 
 void TambolaGameManager::Start() {
@@ -84,7 +84,6 @@ void TambolaGameManager::Start() {
 }
 
 void TambolaGameManager::OnDestroy() {
-  if (eng::Engine::Exists()) eng::Engine::Get().events().backPressed.Unsubscribe(backSub_);
   if (Inst == this) Inst = nullptr;
 }
 

@@ -60,6 +60,4 @@ class TambolaGameManager : public eng::Component {
   void AskForOffers(const char* modename);
   eng::Routine HideExitPopupLater();
   eng::Routine LoadSceneLater(std::string scene);
-
-  int backSub_ = 0;
 };

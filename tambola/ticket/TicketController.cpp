@@ -85,6 +85,10 @@ void TicketController::Start() {
       ticket1FourNumbers.push_back(row->front());
       ticket1FourNumbers.push_back(row->back());
     }
+  // A snapshot may have restored marks before this first frame of the slot.
+  for (auto* row : {&ticket1TopLine, &ticket1MiddleLine, &ticket1BottomLine})
+    for (auto& cell : *row)
+      if (auto* c = cell.get(); c && c->ticketState == Ticket::TicketState::Selected) ticket1SelectedNumbers.push_back(cell);
   // A snapshot may have blocked the ticket before the slot's first frame.
   if (auto* layer = TranparentLayer.get(); layer && !blocked) layer->rect().SetScale(0);
 }

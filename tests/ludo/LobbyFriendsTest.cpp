@@ -1,0 +1,238 @@
+#include <chrono>
+#include <string>
+
+#include "core/LudoHandlers.h"
+#include "core/SettingsKeys.h"
+#include "core/UtcText.h"
+#include "engine/platform/Settings.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "ludo/lobby/CreateSearchingPlayer.h"
+#include "ludo/lobby/JoinSearchingPlayer.h"
+#include "ludo/lobby/LudoGameManager.h"
+#include "ludo/lobby/PlayWithFriendsController.h"
+#include "ludo/lobby/RoomCode.h"
+#include "shell/loading/LudoLoading.h"
+#include "tests/ludo/LobbyFixture.h"
+
+namespace {
+
+using State = PlayWithFriendsController::PlayerFriendState;
+constexpr char kBG[] = "PlayWithFriendsScreen/BG/";
+constexpr char kCreate[] = "PlayerFindingScreenCreate";
+constexpr char kJoin[] = "PlayerFindingScreenJoin";
+
+class LobbyFriendsTest : public LobbyFixture {
+ protected:
+  void SetUp() override {
+    LobbyFixture::SetUp();
+    Tap("PlayWithFriends");
+  }
+  PlayWithFriendsController& friends() { return *PlayWithFriendsController::Inst; }
+  CreateSearchingPlayer& create() { return *CreateSearchingPlayer::Inst; }
+  std::string Text(const std::string& path) { return Find(path)->GetComponent<eng::Text>()->text; }
+  std::string Slot(const char* screen, int slot) {
+    return Text(std::string(screen) + "/BG/AllProfile/Player" + std::to_string(slot) + "/Name");
+  }
+  // Seated in a room by the server: the waiting screen of what the player did opens.
+  void Seat(int ownSeat) {
+    app.gs->userinfo.Player_Seat = ownSeat;
+    friends().OpenWaitforPlayerPopup();
+    app.Advance(kSettle);
+  }
+  std::string Timer() { return create().timerText.get()->text; }
+  bool TimerShown() { return !create().timerObject.get()->rect().hidden(); }
+};
+
+TEST_F(LobbyFriendsTest, NextAsksForTheFeesAndCreateSendsTheDrawnCode) {
+  Tap("PlayWithFriendsScreen/PlayerSelect/PlayerSelection/ThreePlayer/threePlayer");
+  EXPECT_EQ(friends().maxPlayer, 3);
+  Tap("NextBtn");
+  EXPECT_TRUE(Visible(std::string(kBG) + "CreateRoomScreen"));
+  EXPECT_EQ(LudoGameManager::Inst->backToHomeSelection.get(), Find("PlayWithFriendsScreen/BG"));
+  EXPECT_EQ(TakeRequests(), Requests{R"({"en":"GMDS","data":{}})"});
+  Inject("GMDS", Fees({100, 500}));
+  Tap(std::string(kBG) + "CreateRoomScreen/PlusBtn");
+  // The prize is asked for four seats whatever the room size.
+  EXPECT_EQ(TakeRequests().back(),
+            R"({"en":"GWA","data":{"game_id":"","mode_id":"","ms":4,"bv":500,"from_plus":true,"is_teamup":false}})");
+
+  Tap(std::string(kBG) + "ColorSelection/RedToken/red");
+  friends().random.seed(42);
+  std::mt19937 same(42);
+  const std::string code = RoomCode::Draw(same);
+  Tap("Create");
+  EXPECT_EQ(friends().playerFriendState, State::Create);
+  EXPECT_TRUE(LudoLoading::Inst->showing());
+  EXPECT_EQ(TakeRequests(), Requests{R"({"en":"CPT","data":{"uid":"u-17","bv":500,"ms":3,"rn":")" + code +
+                                     R"(","token":"red"}})"});
+  EXPECT_EQ(Text(std::string(kCreate) + "/BG/RoomCodeBg/Code"), code);
+  EXPECT_EQ(Text(std::string(kCreate) + "/BG/EntryAmountText"), "Entry Amount : 500");
+
+  Seat(0);
+  EXPECT_FALSE(LudoLoading::Inst->showing());
+  EXPECT_TRUE(Visible(std::string(kCreate) + "/BG"));
+  EXPECT_TRUE(Find("PlayWithFriendsScreen")->rect().hidden());
+}
+
+// Before any fee list there is no fee: no overlay left up and no request.
+TEST_F(LobbyFriendsTest, CreateBeforeTheFeeListSendsNothing) {
+  Tap("NextBtn");
+  TakeRequests();
+  Tap("Create");
+  EXPECT_FALSE(LudoLoading::Inst->showing());
+  EXPECT_TRUE(TakeRequests().empty());
+  friends().onClickPlusBtn();
+  EXPECT_TRUE(TakeRequests().empty());
+}
+
+TEST_F(LobbyFriendsTest, JoinNeedsACodeAndSendsItAsTyped) {
+  Tap("NextBtn");
+  Tap("joinroom");
+  Tap("Join");
+  EXPECT_EQ(friends().playerFriendState, State::Join);
+  EXPECT_TRUE(Visible(std::string(kBG) + "Alert"));
+  EXPECT_EQ(Text(std::string(kBG) + "Alert/titleText"), PlayWithFriendsController::kNoRoomName);
+  Tap("Ok");
+  EXPECT_FALSE(Visible(std::string(kBG) + "Alert"));
+  TakeRequests();
+
+  ASSERT_TRUE(app.engine.events().Type(Find("RoomCode"), " ab12K", app.engine.roots()));
+  Tap("Join");
+  EXPECT_EQ(TakeRequests(), Requests{R"({"en":"JFPT","data":{"uid":"u-17","code":" ab12K","token":"blue"}})"});
+  Seat(2);
+  EXPECT_TRUE(Visible(std::string(kJoin) + "/BG"));
+  EXPECT_FALSE(Visible(std::string(kCreate)));
+
+  // The room's refusal reaches this screen's alert.
+  Inject("WC", {{"msg", "\"Room is full\""}});
+  EXPECT_EQ(Text(std::string(kBG) + "Alert/titleText"), "Room is full");
+}
+
+// "JT" puts each joiner into the creator's slots: own seat first, then ascending.
+TEST_F(LobbyFriendsTest, JoinersFillTheCreatorsSlots) {
+  Seat(2);
+  Inject("JT", {{"_id", "r1"}, {"si", 3}, {"ap", 2}, {"un", "\"Bilal\""}, {"pp", ""}, {"ult", "guest"}});
+  EXPECT_EQ(Slot(kCreate, 4), "Bilal");
+  EXPECT_EQ(app.gs->MaxPlayer, 2);
+  Inject("JT", {{"_id", "r1"}, {"si", 0}, {"ap", 3}, {"un", "Chen"}, {"pp", ""}, {"ult", "guest"}});
+  EXPECT_EQ(Slot(kCreate, 2), "Chen");
+  Inject("JT", {{"_id", "r1"}, {"si", 2}, {"ap", 3}, {"un", "Meera"}, {"pp", ""}, {"ult", "guest"}});
+  EXPECT_EQ(Slot(kCreate, 1), "Meera");
+  for (const Json& bad : {Json{{"_id", "r"}, {"si", 9}, {"ap", 3}, {"un", "X"}, {"pp", ""}, {"ult", ""}},
+                          Json{{"_id", "r"}, {"si", -1}, {"ap", 3}, {"un", "X"}, {"pp", ""}, {"ult", ""}},
+                          Json{{"_id", "r"}, {"si", "one"}, {"ap", 3}, {"un", "X"}, {"pp", ""}, {"ult", ""}}})
+    Inject("JT", bad);
+  EXPECT_EQ(Slot(kCreate, 1), "Meera");
+  EXPECT_EQ(Slot(kCreate, 2), "Chen");
+  EXPECT_EQ(Slot(kCreate, 3), "Waiting..");
+  EXPECT_EQ(Slot(kCreate, 4), "Bilal");
+
+  // Leaving the room: "LT", and both screens back to waiting.
+  TakeRequests();
+  Tap(std::string(kCreate) + "/BackToHome");
+  EXPECT_TRUE(Find(kCreate)->rect().hidden());
+  EXPECT_EQ(TakeRequests(), Requests{R"({"en":"LT","data":{"uid":"u-17"}})"});
+  EXPECT_EQ(Slot(kCreate, 4), "Waiting..");
+  EXPECT_EQ(Slot(kCreate, 1), "Meera");
+}
+
+TEST_F(LobbyFriendsTest, CountdownFromThePttTime) {
+  Seat(0);
+  Inject("PTT", {{"time", 30}});
+  EXPECT_EQ(Timer(), "30S");
+  EXPECT_TRUE(TimerShown());
+  app.Advance(15);
+  EXPECT_NEAR(create().timerFill.get()->fillAmount, 0.5, 0.05);
+  app.Advance(15.01);
+  EXPECT_EQ(Timer(), "0S");
+  EXPECT_TRUE(TimerShown());
+  app.Advance(1);
+  EXPECT_FALSE(TimerShown());
+
+  // A second "PTT" restarts ring and text.
+  Inject("PTT", {{"time", 31}});
+  app.Advance(10.01);
+  Inject("PTT", {{"time", 20}});
+  EXPECT_EQ(Timer(), "20S");
+  EXPECT_FLOAT_EQ(create().timerFill.get()->fillAmount, 1);
+  app.Advance(1.01);
+  EXPECT_EQ(Timer(), "19S");
+}
+
+// No time left: a finished countdown, with no ring to divide by zero and nothing left running.
+TEST_F(LobbyFriendsTest, CountdownWithNoTimeLeftIsFinished) {
+  Seat(0);
+  Inject("PTT", {{"time", 5}});
+  Inject("PTT", {{"time", 0}});
+  EXPECT_EQ(Timer(), "0S");
+  EXPECT_FALSE(create().timerFill.get()->enabled());
+  EXPECT_FALSE(create().IsInvoking("SetTime"));
+  EXPECT_EQ(create().cancleTimer, 0u);
+  app.Advance(3);
+  EXPECT_EQ(Timer(), "0S");
+}
+
+TEST_F(LobbyFriendsTest, AJoinerSeesNoCountdown) {
+  friends().playerFriendState = State::Join;
+  Seat(1);
+  Inject("PTT", {{"time", 30}});
+  EXPECT_FALSE(TimerShown());
+  EXPECT_FALSE(create().IsInvoking("SetTime"));
+}
+
+// A pause of 10 s with 25 s left resumes at 15 s with a full ring; without a readable pause time
+// nothing is restored, and the overlay is closed either way.
+TEST_F(LobbyFriendsTest, ResumeRestoresTheSecondsLeft) {
+  Seat(0);
+  Inject("PTT", {{"time", 25}});
+  const auto now = std::chrono::system_clock::now();
+  UtcText::SetSource([now] { return now; });
+  eng::Settings::SetInt(SettingsKeys::startSec, create().Startsec);
+  eng::Settings::SetString(SettingsKeys::Timer, UtcText::Format(now - std::chrono::seconds(10)));
+  LudoLoading::Inst->OpenLoadingScreen(LudoLoading::kPleaseWait);
+  EXPECT_TRUE(LudoHandlers::screens.CreateSearchingPlayer.DisplayCurrentSec());
+  EXPECT_FALSE(LudoLoading::Inst->showing());
+  EXPECT_EQ(Timer(), "15S");
+  app.Frame();
+  EXPECT_GT(create().timerFill.get()->fillAmount, 0.99);
+
+  Inject("PTT", {{"time", 25}});
+  eng::Settings::SetString(SettingsKeys::Timer, "not a time");
+  LudoLoading::Inst->OpenLoadingScreen(LudoLoading::kPleaseWait);
+  create().DisplayCurrentSec();
+  EXPECT_FALSE(LudoLoading::Inst->showing());
+  EXPECT_EQ(Timer(), "25S");
+
+  eng::Settings::SetString(SettingsKeys::Timer, UtcText::Format(now - std::chrono::seconds(40)));
+  create().DisplayCurrentSec();
+  EXPECT_EQ(Timer(), "0S");
+  EXPECT_FALSE(create().IsInvoking("SetTime"));
+  UtcText::SetSource(nullptr);
+}
+
+TEST_F(LobbyFriendsTest, TimeOverPopupClosesTheWaitingScreen) {
+  Seat(0);
+  TakeRequests();
+  Inject("PVT_T_R", Json::object());
+  app.Advance(kSettle);
+  EXPECT_TRUE(Visible(std::string(kCreate) + "/TimerOver/BG"));
+  Tap(CreateSearchingPlayer::kTimerOverBack);
+  EXPECT_TRUE(Find(kCreate)->rect().hidden());
+  EXPECT_TRUE(Find(std::string(kCreate) + "/TimerOver")->rect().hidden());
+  EXPECT_TRUE(TakeRequests().empty());
+}
+
+TEST_F(LobbyFriendsTest, PlayAsksTheServerToStart) {
+  app.gs->gameinfo.tabelId = "t-9";
+  app.gs->MaxPlayer = 3;
+  Seat(0);
+  TakeRequests();
+  Tap(std::string(kCreate) + "/BG/Play");
+  EXPECT_TRUE(LudoLoading::Inst->showing());
+  EXPECT_EQ(TakeRequests(), Requests{R"({"en":"PLAYL","data":{"tbid":"t-9","ms":3}})"});
+}
+
+}  // namespace

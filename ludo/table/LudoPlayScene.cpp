@@ -267,7 +267,6 @@ void BuildLudoPlay(GameObject& root) {
   auto* mcObject = root.AddChild("MC");
   mcObject->AddComponent<LudoMatchController>();
   auto* gm = root.AddChild("GameManager")->AddComponent<GameManager>();
-  auto* referee = root.AddChild("OfflinePlaying")->AddComponent<OfflinePlaying>();
 
   const auto& geo = BoardGeometry::Get();
   auto* frame = AddImage(root, "BoardFrame", "", {0, 0}, {kBoardPx + 20, kBoardPx + 20}, {250, 250, 246, 255});
@@ -310,6 +309,8 @@ void BuildLudoPlay(GameObject& root) {
   blast->gameObject().sortingOrder = 60;
   bc->DestinationBlast = blast->gameObject().AddComponent<HomeBlast>();
 
+  // After the board, so that its set-up closes the overlay the board opens.
+  auto* referee = root.AddChild("OfflinePlaying")->AddComponent<OfflinePlaying>();
   auto* templates = root.AddChild("Templates");
   templates->SetActive(false);
   gm->PlayerPref = BuildTokenTemplate(*templates);

@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ludo/table/GameManager.h"
-#include "shell/loading/LudoLoading.h"
 #include "ludo/table/LudoDice.h"
 #include "ludo/table/LudoHomeController.h"
 #include "ludo/table/LudoMatchController.h"
@@ -43,7 +42,6 @@ TEST(LudoPlayScreen, MidGameScreenshotsForEachOwnColour) {
     auto& dice = *table.panel("P1").dice();
     dice.image()->SetEnabled(true);
     dice.ReceiveRollDice(false);
-    if (LudoLoading::Inst) LudoLoading::Inst->CloseLoadingScreen();
     table.app.Advance(0.1);
     EXPECT_TRUE(dice.rolling());
     const auto path = table.Shot("LudoPlayScreen", std::string("midgame_") + colour);

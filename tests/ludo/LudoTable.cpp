@@ -12,6 +12,7 @@
 #include "ludo/table/LudoMatchController.h"
 #include "ludo/table/LudoPlayer.h"
 #include "ludo/table/Players.h"
+#include "shell/loading/LudoLoading.h"
 #include "tests/support/ClientRun.h"
 
 namespace {
@@ -24,7 +25,8 @@ T& Need(T* p, const std::string& what) {
 
 }  // namespace
 
-LudoTable::LudoTable(const std::string& colour, bool local, int players, GS::OfflineMode mode) {
+LudoTable::LudoTable(const std::string& colour, bool local, int players, GS::OfflineMode mode,
+                     const std::function<void(GS&)>& before) {
   ludo::Install(app.engine.scenes());
   auto& gs = *app.gs;
   gs.userinfo.tokenColor = colour;
@@ -37,6 +39,7 @@ LudoTable::LudoTable(const std::string& colour, bool local, int players, GS::Off
   gs.offlinedata.FourplayerName = "Kabir";
   gs.userinfo.Player_Seat = 0;
   gs.userinfo.Current_Table_ID = "tb-1";
+  if (before) before(gs);
   app.Load(SceneNames::LudoPlay);
 }
 
@@ -72,6 +75,8 @@ void LudoTable::Seat(int own, const std::vector<int>& seats) {
     mc().match_detail.player_info.push_back(info);
   }
   mc().SETUP_Player();
+  // The table set-up closes the overlay the board opened.
+  if (LudoLoading::Inst) LudoLoading::Inst->CloseLoadingScreen();
 }
 
 std::string LudoTable::Shot(const std::string& suite, const std::string& name) {

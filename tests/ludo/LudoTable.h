@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,9 @@ class LudoTable {
  public:
   // Loads the table for `colour`; a local game of `players` when `local`, else an online table
   // whose seats the test fills.
-  LudoTable(const std::string& colour, bool local, int players = 4, GS::OfflineMode mode = GS::OfflineMode::Single);
+  // `before` changes the state before the scene loads.
+  LudoTable(const std::string& colour, bool local, int players = 4, GS::OfflineMode mode = GS::OfflineMode::Single,
+            const std::function<void(GS&)>& before = {});
 
   LudoMatchController& mc() const;
   GameManager& gm() const;

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/dashboard/GameSelectionController.h"
+#include "shell/look/ButtonBinding.h"
 #include "shell/look/Widgets.h"
 #include "shell/store/CoinStorePopup.h"
 
@@ -88,11 +89,8 @@ void BuildGameSelection(eng::GameObject& root) {
   pick->rect().Place({0.5f, 1}, {0, -245}, {660, 60});
 
   auto* controller = root.AddChild("GameSelectionController")->AddComponent<GameSelectionController>();
-  eng::Ref<GameSelectionController> handler(controller);
-  auto bind = [&handler](eng::GameObject* button) {
-    BindAction(*button, [handler](const std::string& name) {
-      if (auto* c = handler.get()) c->onSelectGameButtons(name);
-    });
+  auto bind = [controller](eng::GameObject* button) {
+    BindButton(*button, *controller, &GameSelectionController::onSelectGameButtons);
     return button->GetComponent<eng::Button>();
   };
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "shell/invite/InviteFriendsController.h"
 #include "shell/invite/SendRequest.h"
+#include "shell/look/ButtonBinding.h"
 
 void InviteFriendCell::Awake() {
   Inst = this;
@@ -19,10 +20,7 @@ void InviteFriendCell::Awake() {
     eng::LogWarning("InviteFriendCell: cell without its name or invite button");
     return;
   }
-  eng::Ref<InviteFriendCell> self(this);
-  button->onClick.Subscribe([self] {
-    if (auto* cell = self.get()) cell->OnClickInviteBtn();
-  });
+  OnTap(*invite, *this, &InviteFriendCell::OnClickInviteBtn);
 }
 
 void InviteFriendCell::OnDestroy() {

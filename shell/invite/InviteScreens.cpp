@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -11,6 +10,7 @@
 #include "shell/invite/InviteFriendsController.h"
 #include "shell/invite/InviteNotification.h"
 #include "shell/list/ScrollList.h"
+#include "shell/look/ButtonBinding.h"
 #include "shell/look/Widgets.h"
 
 namespace {
@@ -19,14 +19,6 @@ constexpr eng::Vec2 kPanelSize{660, 1080};
 constexpr eng::Vec2 kPopupSize{600, 700};
 constexpr float kTabWidth = 290;
 constexpr float kTabHeight = 84;
-
-template <class Controller>
-void OnTap(eng::GameObject* button, Controller* controller, void (Controller::*method)()) {
-  eng::Ref<Controller> handler(controller);
-  button->GetComponent<eng::Button>()->onClick.Subscribe([handler, method] {
-    if (auto* c = handler.get()) (c->*method)();
-  });
-}
 
 void StretchTop(eng::GameObject& object, float top, float height) {
   auto& rect = object.rect();
@@ -105,12 +97,9 @@ eng::GameObject* BuildInviteFriendsPanel(eng::GameObject& parent) {
   auto* controller = panel->AddComponent<InviteFriendsController>();
   controller->cellTemplate = MakeFriendCellTemplate(*panel);
 
-  eng::Ref<InviteFriendsController> handler(controller);
   for (const char* tab : {"AllButtons/FaceBook", "AllButtons/Game"})
-    BindAction(*panel->Find(tab), [handler](const std::string& name) {
-      if (auto* c = handler.get()) c->OnClickButtons(name);
-    });
-  OnTap(panel->Find("TitleBar/Back"), controller, &InviteFriendsController::onClickBackBtn);
+    BindButton(*panel->Find(tab), *controller, &InviteFriendsController::OnClickButtons);
+  OnTap(*panel->Find("TitleBar/Back"), *controller, &InviteFriendsController::onClickBackBtn);
   return panel;
 }
 
@@ -151,7 +140,7 @@ eng::GameObject* BuildInviteNotification(eng::GameObject& parent) {
   accept->rect().Place({0.5f, 0}, {140, 80}, {250, Theme::ButtonHeight});
 
   auto* controller = panel->AddComponent<InviteNotification>();
-  OnTap(accept, controller, &InviteNotification::OnClickAcceptButton);
-  OnTap(decline, controller, &InviteNotification::OnClickDeclineButton);
+  OnTap(*accept, *controller, &InviteNotification::OnClickAcceptButton);
+  OnTap(*decline, *controller, &InviteNotification::OnClickDeclineButton);
   return panel;
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "shell/login/Login.h"
+#include "shell/look/ButtonBinding.h"
 #include "shell/look/Widgets.h"
 #include "shell/share/WebViewPanel.h"
 
@@ -83,12 +84,7 @@ void AddMessagePopup(eng::GameObject& root, Login& login, const Bind& bind) {
 void BuildLogin(eng::GameObject& root) {
   MakeBackground(root);
   auto* login = root.AddChild("Login")->AddComponent<Login>();
-  eng::Ref<Login> handler(login);
-  const Bind bind = [&handler](eng::GameObject* button) {
-    BindAction(*button, [handler](const std::string& name) {
-      if (auto* l = handler.get()) l->OnButton(name);
-    });
-  };
+  const Bind bind = [login](eng::GameObject* button) { BindButton(*button, *login, &Login::OnButton); };
   AddHeader(root);
   AddGuestCard(root, *login, bind);
   AddOtherWays(root, bind);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "shell/look/ButtonBinding.h"
 #include "shell/look/Widgets.h"
 #include "shell/share/WebViewLoad.h"
 
@@ -24,9 +25,6 @@ eng::GameObject* AddWebViewPanel(eng::GameObject& parent) {
   note->rect().Place({0.5f, 0.5f}, {0, 0}, {600, 120});
 
   auto* controller = panel->AddComponent<WebViewLoad>();
-  eng::Ref<WebViewLoad> handler(controller);
-  BindAction(*close, [handler](const std::string&) {
-    if (auto* web = handler.get()) web->CloseWebView();
-  });
+  OnTap(*close, *controller, &WebViewLoad::CloseWebView);
   return panel;
 }

@@ -5,8 +5,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shell/AppWideObjects.h"
+#include "shell/look/ButtonBinding.h"
 #include "shell/look/Widgets.h"
-#include "shell/splash/AppObjects.h"
 #include "shell/splash/LoadingBar.h"
 #include "shell/splash/SplashScreen.h"
 
@@ -58,12 +59,7 @@ eng::GameObject* AddUpdatePanel(eng::GameObject& root, SplashScreen& screen, con
   auto* text = MakeLabel(*box, "Message", message, Theme::BodySize, Theme::Text);
   text->rect().Place({0.5f, 1}, {0, -185}, {540, 130});
 
-  eng::Ref<SplashScreen> handler(&screen);
-  auto bind = [&handler](eng::GameObject* button) {
-    BindAction(*button, [handler](const std::string& action) {
-      if (auto* s = handler.get()) s->OnButton(action);
-    });
-  };
+  auto bind = [&screen](eng::GameObject* button) { BindButton(*button, screen, &SplashScreen::OnButton); };
   auto* update = MakeButton(*box, "Update", "Update now");
   bind(update);
   if (withLater) {
@@ -92,5 +88,5 @@ void BuildSplace(eng::GameObject& root, const DeploymentConfig& deployment) {
   screen->SimpleUpdate = AddUpdatePanel(root, *screen, "SimpleUpdate", "Update available",
                                         "A new version of Tezro Games is ready, with the latest games and fixes.",
                                         true);
-  AddAppObjects(root, deployment);
+  AddAppWideObjects(root, deployment);
 }

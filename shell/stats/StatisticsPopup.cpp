@@ -1,9 +1,9 @@
 #include "shell/stats/StatisticsPopup.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "shell/look/ButtonBinding.h"
 #include "shell/look/Widgets.h"
 #include "shell/stats/LudoStatictisController.h"
 
@@ -27,14 +27,6 @@ eng::Text* AddRow(eng::GameObject& rows, const char* name, const char* caption) 
   return text;
 }
 
-template <class Method>
-void OnTap(eng::GameObject* button, LudoStatictisController* controller, Method method) {
-  eng::Ref<LudoStatictisController> handler(controller);
-  button->GetComponent<eng::Button>()->onClick.Subscribe([handler, method] {
-    if (auto* c = handler.get()) (c->*method)();
-  });
-}
-
 }  // namespace
 
 eng::GameObject* BuildStatisticsPopup(eng::GameObject& parent) {
@@ -55,7 +47,7 @@ eng::GameObject* BuildStatisticsPopup(eng::GameObject& parent) {
 
   auto* share = MakeButton(*content, "Share", "Share", ButtonStyle::Secondary);
   share->rect().Place({0.5f, 0}, {0, Theme::ButtonHeight / 2}, {320, Theme::ButtonHeight});
-  OnTap(share, controller, &LudoStatictisController::OnShareClick);
-  OnTap(popup->Find("TitleBar/Close"), controller, &LudoStatictisController::onClickClose);
+  OnTap(*share, *controller, &LudoStatictisController::OnShareClick);
+  OnTap(*popup->Find("TitleBar/Close"), *controller, &LudoStatictisController::onClickClose);
   return popup;
 }

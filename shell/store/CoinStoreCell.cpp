@@ -2,8 +2,8 @@
 
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "shell/look/ButtonBinding.h"
 
 namespace {
 
@@ -19,12 +19,7 @@ void CoinStoreCell::Awake() {
   price = TextAt(gameObject(), kPrice);
   if (!coins || !price) eng::LogWarning("CoinStoreCell: cell without its chips or price text");
   auto* buy = gameObject().Find(kBuy);
-  if (auto* button = buy ? buy->GetComponent<eng::Button>() : nullptr) {
-    eng::Ref<CoinStoreCell> self(this);
-    button->onClick.Subscribe([self] {
-      if (auto* cell = self.get()) cell->OnClickBuyButton();
-    });
-  }
+  if (buy) OnTap(*buy, *this, &CoinStoreCell::OnClickBuyButton);
 }
 
 void CoinStoreCell::Show(const std::string& chips, const std::string& amount, const std::string& planId) {

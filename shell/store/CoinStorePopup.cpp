@@ -1,11 +1,11 @@
 #include "shell/store/CoinStorePopup.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "shell/list/ScrollList.h"
+#include "shell/look/ButtonBinding.h"
 #include "shell/look/Widgets.h"
 #include "shell/store/CoinStoreCell.h"
 #include "shell/store/CoinStoreController.h"
@@ -63,9 +63,6 @@ eng::GameObject* BuildCoinStore(eng::GameObject& parent) {
   AddList(*box->Find("Content"), *controller);
   controller->cellTemplate = MakeCellTemplate(*store);
 
-  eng::Ref<CoinStoreController> handler(controller);
-  box->Find("TitleBar/Close")->GetComponent<eng::Button>()->onClick.Subscribe([handler] {
-    if (auto* c = handler.get()) c->onCloseBtn();
-  });
+  OnTap(*box->Find("TitleBar/Close"), *controller, &CoinStoreController::onCloseBtn);
   return store;
 }

@@ -6,9 +6,18 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/Text.h"
+#include "shell/look/ButtonBinding.h"
 #include "shell/look/Widgets.h"
 
 namespace {
+
+// A screen controller that records which of its buttons were pressed.
+class Screen : public eng::Component {
+ public:
+  std::vector<std::string> pressed;
+  void OnButton(const std::string& name) { pressed.push_back(name); }
+  void OnClose() { pressed.push_back("closed"); }
+};
 
 class WidgetsTest : public ::testing::Test {
  protected:
@@ -98,6 +107,29 @@ TEST_F(WidgetsTest, InputTakesTypedTextAndMasksPasswords) {
     input->Destroy();
     engine.Step(0.02);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WidgetsTest, BoundButtonsReachTheirControllerByNameOnlyWhileItLives) {
+  auto* screen = root.AddChild("Screen")->AddComponent<Screen>();
+  auto* play = MakeButton(root, "Play");
+  auto* quit = MakeButton(root, "Quit");
+  auto* close = MakeButton(root, "Close");
+  play->rect().Place({0.5f, 0.3f}, {0, 0}, {300, 100});
+  quit->rect().Place({0.5f, 0.5f}, {0, 0}, {300, 100});
+  close->rect().Place({0.5f, 0.7f}, {0, 0}, {300, 100});
+  BindButton(*play, *screen, &Screen::OnButton);
+  BindButton(*quit, *screen, &Screen::OnButton);
+  OnTap(*close, *screen, &Screen::OnClose);
+  for (auto* button : {quit, play, close}) EXPECT_TRUE(tap(button));
+  EXPECT_EQ(screen->pressed, (std::vector<std::string>{"Quit", "Play", "closed"}));
+
+  screen->gameObject().Destroy();
+  engine.Step(0.02);
+  for (auto* button : {quit, play, close}) tap(button);  // nothing left to call: no crash
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "shell/splash/AppObjects.h"
+#include "shell/AppWideObjects.h"
 
 #include "core/Config_Server.h"
 #include "core/DeploymentConfig.h"
@@ -17,7 +17,7 @@
 #include "shell/sound/SoundObjects.h"
 #include "shell/splash/Dont_Destroy_onload.h"
 
-eng::GameObject* AddAppObjects(eng::GameObject& parent, const DeploymentConfig& deployment) {
+eng::GameObject* AddAppWideObjects(eng::GameObject& parent, const DeploymentConfig& deployment) {
   auto* app = parent.AddChild("App");
   app->rect().Fill();  // the overlay beneath it covers the whole canvas
   app->AddComponent<Dont_Destroy_onload>();

@@ -1,0 +1,91 @@
+// One frame of the Ludo table: four seated panels, eight tokens walking, a ringed token, the
+// dice rolling and a turn timer running; its update and its headless draw.
+#include <benchmark/benchmark.h>
+
+#include "core/GS.h"
+#include "engine/Engine.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "ludo/table/GameManager.h"
+#include "ludo/table/LudoDice.h"
+#include "ludo/table/LudoHomeController.h"
+#include "ludo/table/LudoMatchController.h"
+#include "ludo/table/LudoPlayScene.h"
+#include "ludo/table/LudoPlayer.h"
+#include "ludo/table/Players.h"
+
+namespace {
+
+class BusyTable {
+ public:
+  BusyTable() {
+    auto* app = engine.scenes().persistentRoot()->AddChild("App");
+    app->AddComponent<GS>();
+    GS::Inst->userinfo.tokenColor = "green";
+    GS::Inst->gameType = GS::GameType::CASHGAME;
+    engine.scenes().Register("LudoPlay", BuildLudoPlay);
+    engine.scenes().LoadScene("LudoPlay");
+    engine.Step(1.0 / 60);
+    engine.Step(1.0 / 60);
+    auto& gm = *GameManager::Inst;
+    auto& mc = *LudoMatchController::Inst;
+    gm.SetPlayerSeatIndex(0);
+    for (int s = 0; s < 4; ++s) {
+      auto* p = gm.GetPlayerSetIndex(s);
+      p->GeneRatePlayer();
+      gm.ActivePlayerList.emplace_back(p);
+    }
+    mc.WhenTimerStarted(0, 0);
+    for (int k = 0; k < 8; ++k) walkers.push_back(gm.ALLKUKARIS[static_cast<std::size_t>(k * 2)].get());
+    ringed = gm.ALLKUKARIS[1].get();
+    dice = gm.GetPlayerSetIndex(0)->dice();
+    mc.dicenumber = 4;
+  }
+  // Keeps eight walks, the ring and the roll going.
+  void keepBusy() {
+    auto& mc = *LudoMatchController::Inst;
+    for (auto* t : walkers)
+      if (t->walks() == 0) {
+        if (t->MovementStep > 40) t->SetPlayerPosition(1);
+        mc.LastDiceNumber = 6;
+        t->StartMoveAnim();
+      }
+    ringed->movement_able = true;
+    ringed->SetPlayerRingAnimation(true);
+    if (!dice->rolling()) dice->ReceiveRollDice(false);
+    if (mc.cancelTimer == 0) mc.WhenTimerStarted(0, 0);
+  }
+
+  eng::Engine engine;
+  std::vector<LudoPlayer*> walkers;
+  LudoPlayer* ringed = nullptr;
+  LudoDice* dice = nullptr;
+};
+
+void LudoTableUpdate(benchmark::State& state) {
+  BusyTable table;
+  for (auto _ : state) {
+    table.keepBusy();
+    table.engine.Step(1.0 / 60);
+  }
+}
+BENCHMARK(LudoTableUpdate)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void LudoTableDraw(benchmark::State& state) {
+  BusyTable table;
+  auto& renderer = table.engine.renderer();
+  const auto roots = table.engine.roots();
+  const auto canvas = table.engine.scenes().canvasSize();
+  renderer.Draw(roots, canvas);  // loads the sprites and labels once
+  for (auto _ : state) {
+    table.keepBusy();
+    table.engine.Step(1.0 / 60);
+    renderer.Draw(roots, canvas);
+  }
+}
+BENCHMARK(LudoTableDraw)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();

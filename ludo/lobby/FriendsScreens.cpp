@@ -98,7 +98,7 @@ void BuildAlert(eng::GameObject& sheet, Friends* controller) {
 // A slot of a waiting screen: "Pic" (the picture, in its frame) and the name text second.
 void AddSlot(eng::GameObject& profiles, int slot) {
   auto* player = MakePanel(profiles, "Player" + std::to_string(slot + 1), Theme::PanelRaised, 22);
-  player->rect().Place({0.5f, 1}, {slot % 2 == 0 ? -150.0f : 150.0f, -110 - (slot / 2) * 240.0f}, {280, 220});
+  player->rect().Place({0.5f, 1}, {slot % 2 == 0 ? -150.0f : 150.0f, -120 - (slot / 2) * 240.0f}, {280, 220});
   auto* pic = player->AddChild("Pic");
   pic->rect().Place({0.5f, 1}, {0, -80}, {130, 130});
   auto addPhoto = [pic] {
@@ -133,7 +133,7 @@ eng::GameObject* BuildWaitingScreen(eng::GameObject& parent, const char* name, c
   auto* entry = MakeLabel(*sheet, "EntryAmountText", RoomWaitingScreen::kEntryAmount, Theme::BodySize, Theme::Accent);
   entry->rect().Place({0.5f, 1}, {0, -260}, {600, 50});
   auto* profiles = sheet->AddChild("AllProfile");
-  profiles->rect().Place({0.5f, 1}, {0, -300}, {620, 480});
+  profiles->rect().Place({0.5f, 1}, {0, -540}, {620, 480});
   for (int slot = 0; slot < 4; ++slot) AddSlot(*profiles, slot);
   return screen;
 }
@@ -165,7 +165,7 @@ void BuildCreateWaiting(eng::GameObject& parent) {
   BindNamed(share, controller, &CreateSearchingPlayer::onSelectButton);
 
   auto* timer = sheet->AddChild("Timer");
-  timer->rect().Place({0.5f, 0}, {0, 250}, {130, 130});
+  timer->rect().Place({0.5f, 0}, {0, 205}, {130, 130});
   timer->rect().SetScale(0);
   auto* ring = timer->AddChild("Ring");
   ring->rect().Fill();
@@ -181,8 +181,9 @@ void BuildCreateWaiting(eng::GameObject& parent) {
   auto* play = MakeButton(*sheet, "Play", "Start Game", ButtonStyle::Primary);
   play->rect().Place({0.5f, 0}, {0, 80}, {420, Theme::ButtonHeight});
   BindNamed(play, controller, &CreateSearchingPlayer::onSelectButton);
-  BuildTimerOver(*screen, controller);
+  // The time-over popup covers the back button too: its own button is the way out.
   LobbyLook::AddBackToHome(*screen);
+  BuildTimerOver(*screen, controller);
 }
 
 void BuildJoinWaiting(eng::GameObject& parent) {

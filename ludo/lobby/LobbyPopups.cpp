@@ -55,7 +55,7 @@ eng::Image* AddSettingRow(eng::GameObject& sheet, LudoSettingController* control
 void BuildSettingScreen(eng::GameObject& parent) {
   auto* screen = LobbyLook::MakeScreen(parent, "SettingScreen");
   auto* controller = screen->AddComponent<LudoSettingController>();
-  auto* sheet = LobbyLook::MakeSheet(*screen, "BG", "Settings", 700);
+  auto* sheet = LobbyLook::MakeSheet(*screen, "BG", "Settings", 650);
   controller->sound = AddSettingRow(*sheet, controller, "Sound", "Sound", "Dashboard/sound_on", 0);
   controller->vibrate = AddSettingRow(*sheet, controller, "Vibration", "Vibration", "Dashboard/vibrate_on", 1);
   AddSettingRow(*sheet, controller, "Share", "Share the app", "Dashboard/ic_share", 2);

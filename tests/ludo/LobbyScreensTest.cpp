@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <string>
 
+#include "ludo/lobby/CreateSearchingPlayer.h"
+#include "ludo/lobby/PlayWithFriendsController.h"
 #include "tests/ludo/LobbyFixture.h"
 #include "tests/support/ClientRun.h"
 
@@ -56,7 +58,28 @@ TEST_F(LobbyScreensTest, EveryScreenIsReachedAndDrawn) {
   Shot("friends_create");
   Tap("joinroom");
   Shot("friends_join");
-  Tap("PlayWithFriendsScreen/BackToHome");
+  Tap("createRoom");
+  Tap("Create");
+  app.gs->userinfo.Player_Seat = 0;
+  PlayWithFriendsController::Inst->OpenWaitforPlayerPopup();
+  Inject("JT", {{"_id", "r"}, {"si", 1}, {"ap", 2}, {"un", "Bilal"}, {"pp", ""}, {"ult", "guest"}});
+  Inject("PTT", {{"time", 30}});
+  app.Advance(8);
+  Shot("waiting_create");
+  Inject("PVT_T_R", Json::object());
+  app.Advance(kSettle);
+  Shot("time_over");
+  Tap(CreateSearchingPlayer::kTimerOverBack);
+  Tap("PlayWithFriends");
+  Tap("NextBtn");
+  Tap("joinroom");
+  Tap("Join");
+  Shot("friends_join_alert");
+  Tap("Ok");
+  PlayWithFriendsController::Inst->OpenWaitforPlayerPopup();
+  app.Advance(kSettle);
+  Shot("waiting_join");
+  Tap("PlayerFindingScreenJoin/BackToHome");
 
   Tap("Setting");
   Shot("settings");

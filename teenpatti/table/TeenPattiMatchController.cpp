@@ -119,8 +119,10 @@ void TeenPattiMatchController::getActivePlayers() {
   activePlayer_list.clear();
   for (auto& ref : player_list)
     if (auto* seat = ref.get(); seat && seat->taking_part()) activePlayer_list.push_back(ref);
-  if (auto* deck = deal_Card.get())
-    for (auto& child : deck->children()) eng::Destroy(child.get());
+  if (auto* deck = deal_Card.get()) {
+    const auto inFlight = deck->children();  // a copy: destroying may change the list
+    for (auto& child : inFlight) eng::Destroy(child.get());
+  }
 }
 
 void TeenPattiMatchController::resetPopup() {

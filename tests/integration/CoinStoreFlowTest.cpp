@@ -63,7 +63,8 @@ TEST(CoinStoreFlow, TheStoreButtonAsksForThePlansAndTheAnswersPlansAppear) {
   const std::string shots = ClientRun::ArtifactDir("CoinStoreFlow", "store");
   const ClientRun run = ClientRun::Start(
       *server, dir.file("data"), dir.path(), "CoinStoreFlow", "store", 11.5,
-      {"at 6 type UserName asha", "at 6.3 type Password s3cret", "at 6.6 tap GUEST", "at 9.5 tap CoinStore"},
+      {"when scene Login within 20", "at 0.5 type UserName asha", "at 0.8 type Password s3cret", "at 1.1 tap GUEST",
+       "when scene GameSelection within 20", "at 1.5 tap CoinStore"},
       {"--screenshot", shots + "/store.png"});
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(run.scenes, (std::vector<std::string>{"Splace", "Login", "GameSelection"}));

@@ -89,12 +89,15 @@ const std::vector<std::string> kGuestSignIn = {"at 6 type UserName asha", "at 6.
 
 TEST_F(SignInFlowTest, FirstRunSignsInAsGuestAndTheNextRunSignsInByItself) {
   server = TestServer::WithScenario({{"rules", ojson::array({AnswerSignIns()})}});
-  auto script = kGuestSignIn;
+  // Waits for the screens rather than the clock, so a busy machine does not miss a tap.
   // Only Ludo is open: the two closed games ignore the tap, Ludo heads for its lobby.
-  for (const char* line : {"at 9 tap tambola", "at 9.5 tap teenpatti", "at 10 tap Ludo"}) script.push_back(line);
+  const std::vector<std::string> script = {"when scene Login within 20", "at 0.5 type UserName asha",
+                                           "at 0.8 type Password s3cret", "at 1.1 tap GUEST",
+                                           "when scene GameSelection within 20", "at 0.5 tap tambola",
+                                           "at 1 tap teenpatti", "at 1.5 tap Ludo"};
   const ClientRun first = RunClient("first", 11.5, script);
   ASSERT_EQ(first.status, 0) << first.log;
-  EXPECT_EQ(first.scenes, (std::vector<std::string>{"Splace", "Login", "GameSelection"}));
+  EXPECT_EQ(first.scenes, (std::vector<std::string>{"Splace", "Login", "GameSelection", "LudoDashBoard"}));
   for (const char* scene : {"Splace", "Login", "GameSelection"}) EXPECT_TRUE(Shot("first", scene)) << scene;
   EXPECT_EQ(LinesOf("http").front()["path"], "/chooseServer");
 

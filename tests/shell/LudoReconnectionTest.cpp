@@ -252,7 +252,9 @@ TEST(LudoReconnectionTest, OnlineTableComesBackThroughReconnection) {
   app.utcNow += minutes{2};
   app.Resume();
   EXPECT_EQ(app.PauseFlag(), "F");
+  // The reopen happens on the socket thread: give it real time, not only frames.
   for (int i = 0; i < 400 && app.h.link.opens() < 2; ++i) app.h.Frame();
+  app.h.step.Settle([&] { return app.h.link.opens() >= 2 && app.h.link.connected(); });
   EXPECT_EQ(app.h.link.opens(), 2);
   EXPECT_TRUE(app.h.link.connected());
   EXPECT_TRUE(app.overlayShown());  // until the table has its snapshot

@@ -16,8 +16,6 @@
 
 namespace {
 
-using LobbyLook::BindCall;
-using LobbyLook::BindNamed;
 using Friends = PlayWithFriendsController;
 
 void BuildRoomSize(eng::GameObject& screen, Friends* controller) {
@@ -34,11 +32,11 @@ void BuildRoomSize(eng::GameObject& screen, Friends* controller) {
     auto* tile = LobbyLook::AddChoice(*row, sizes[i].name, "SelectBtn", i == 0 ? kRadioOn : kRadioOff,
                                       sizes[i].action, std::string(sizes[i].caption) + " Players");
     tile->rect().Place({0.5f, 0.5f}, {(i - 1) * 205.0f, 0}, {195, 96});
-    BindNamed(tile->Find(sizes[i].action), controller, &Friends::onSelectButton);
+    BindButton(*tile->Find(sizes[i].action), *controller, &Friends::onSelectButton);
   }
   auto* next = MakeButton(*sheet, "NextBtn", "Next", ButtonStyle::Primary);
   next->rect().Place({0.5f, 0}, {0, 70}, {420, Theme::ButtonHeight});
-  BindNamed(next, controller, &Friends::onSelectButton);
+  BindButton(*next, *controller, &Friends::onSelectButton);
 }
 
 void AddTabs(eng::GameObject& sheet, Friends* controller) {
@@ -50,7 +48,7 @@ void AddTabs(eng::GameObject& sheet, Friends* controller) {
   for (const auto& tab : tabs) {
     auto* button = MakeButton(sheet, tab.action, tab.label, ButtonStyle::Secondary);
     button->rect().Place({0.5f, 1}, {tab.x, -160}, {290, 84});
-    BindNamed(button, controller, &Friends::onSelectButton);
+    BindButton(*button, *controller, &Friends::onSelectButton);
   }
 }
 
@@ -58,11 +56,11 @@ void BuildCreatePanel(eng::GameObject& sheet, Friends* controller) {
   auto* create = LobbyLook::AddFeeStepper(sheet, "CreateRoomScreen", -560);
   auto* caption = MakeLabel(*create, "Caption", "Entry fee", Theme::BodySize, Theme::TextMuted, eng::Align::Left);
   caption->rect().Place({0.5f, 1}, {0, 10}, {580, 44});
-  BindCall(create->Find("PlusBtn"), controller, &Friends::onClickPlusBtn);
-  BindCall(create->Find("MinusBtn"), controller, &Friends::onClickMinusBtn);
+  OnTap(*create->Find("PlusBtn"), *controller, &Friends::onClickPlusBtn);
+  OnTap(*create->Find("MinusBtn"), *controller, &Friends::onClickMinusBtn);
   auto* button = MakeButton(*create, "Create", "Create Room", ButtonStyle::Primary);
   button->rect().Place({0.5f, 0}, {0, -110}, {420, Theme::ButtonHeight});
-  BindNamed(button, controller, &Friends::onSelectButton);
+  BindButton(*button, *controller, &Friends::onSelectButton);
 }
 
 void BuildJoinPanel(eng::GameObject& sheet, Friends* controller) {
@@ -82,7 +80,7 @@ void BuildJoinPanel(eng::GameObject& sheet, Friends* controller) {
   });
   auto* button = MakeButton(*join, "Join", "Join Room", ButtonStyle::Primary);
   button->rect().Place({0.5f, 0}, {0, -110}, {420, Theme::ButtonHeight});
-  BindNamed(button, controller, &Friends::onSelectButton);
+  BindButton(*button, *controller, &Friends::onSelectButton);
 }
 
 void BuildAlert(eng::GameObject& sheet, Friends* controller) {
@@ -92,7 +90,7 @@ void BuildAlert(eng::GameObject& sheet, Friends* controller) {
   MakeLabel(*alert, "titleText", "", Theme::BodySize, Theme::Text)->rect().Fill(30, 30, 30, 140);
   auto* ok = MakeButton(*alert, "Ok", "OK", ButtonStyle::Accent);
   ok->rect().Place({0.5f, 0}, {0, 70}, {240, Theme::ButtonHeight});
-  BindNamed(ok, controller, &Friends::onSelectButton);
+  BindButton(*ok, *controller, &Friends::onSelectButton);
 }
 
 // A slot of a waiting screen: "Pic" (the picture, in its frame) and the name text second.
@@ -147,7 +145,7 @@ void BuildTimerOver(eng::GameObject& screen, CreateSearchingPlayer* controller) 
   text->rect().Fill(30, 40, 30, 170);
   auto* back = MakeButton(*box, CreateSearchingPlayer::kTimerOverBack, "Back", ButtonStyle::Accent);
   back->rect().Place({0.5f, 0}, {0, 80}, {260, Theme::ButtonHeight});
-  BindCall(back, controller, &CreateSearchingPlayer::onClickTimerOverBackBtn);
+  OnTap(*back, *controller, &CreateSearchingPlayer::onClickTimerOverBackBtn);
   controller->timerOverObject = popup;
 }
 
@@ -162,7 +160,7 @@ void BuildCreateWaiting(eng::GameObject& parent) {
   codeText->rect().Fill();
   auto* share = MakeButton(*sheet, "Share", "Share", ButtonStyle::Secondary);
   share->rect().Place({0.5f, 1}, {200, -170}, {180, 90});
-  BindNamed(share, controller, &CreateSearchingPlayer::onSelectButton);
+  BindButton(*share, *controller, &CreateSearchingPlayer::onSelectButton);
 
   auto* timer = sheet->AddChild("Timer");
   timer->rect().Place({0.5f, 0}, {0, 205}, {130, 130});
@@ -180,7 +178,7 @@ void BuildCreateWaiting(eng::GameObject& parent) {
 
   auto* play = MakeButton(*sheet, "Play", "Start Game", ButtonStyle::Primary);
   play->rect().Place({0.5f, 0}, {0, 80}, {420, Theme::ButtonHeight});
-  BindNamed(play, controller, &CreateSearchingPlayer::onSelectButton);
+  BindButton(*play, *controller, &CreateSearchingPlayer::onSelectButton);
   // The time-over popup covers the back button too: its own button is the way out.
   LobbyLook::AddBackToHome(*screen);
   BuildTimerOver(*screen, controller);

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "shell/look/ButtonBinding.h"
 #include "shell/look/Widgets.h"
 
 // Builders of the Ludo lobby's screens, on the shared widgets. Every screen of the lobby is a
@@ -37,31 +37,11 @@ eng::GameObject* AddCaption(eng::GameObject& sheet, const std::string& text, flo
 // and "PlusBtn", all under a container named `name`.
 eng::GameObject* AddFeeStepper(eng::GameObject& sheet, const std::string& name, float y);
 
-// Routes a button's taps to a controller's handler that takes the button's name.
-template <class C>
-void BindNamed(eng::GameObject* button, C* controller, void (C::*method)(const std::string&)) {
-  if (!button) return eng::LogError("Ludo lobby: a button to bind is missing");
-  eng::Ref<C> ref(controller);
-  BindAction(*button, [ref, method](const std::string& name) {
-    if (auto* c = ref.get()) (c->*method)(name);
-  });
-}
-
-// Routes a button's taps to a controller's handler without arguments.
-template <class C>
-void BindCall(eng::GameObject* button, C* controller, void (C::*method)()) {
-  if (!button) return eng::LogError("Ludo lobby: a button to bind is missing");
-  eng::Ref<C> ref(controller);
-  BindAction(*button, [ref, method](const std::string&) {
-    if (auto* c = ref.get()) (c->*method)();
-  });
-}
-
 // Binds the colour buttons under a row made by AddColourChoices.
 template <class C>
 void BindColourChoices(eng::GameObject* row, C* controller, void (C::*method)(const std::string&)) {
   for (const char* path : {"BlueToken/blue", "RedToken/red", "GreenToken/green", "YellowToken/yellow"})
-    BindNamed(row ? row->Find(path) : nullptr, controller, method);
+    if (auto* button = row ? row->Find(path) : nullptr) BindButton(*button, *controller, method);
 }
 
 }  // namespace LobbyLook

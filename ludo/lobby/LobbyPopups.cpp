@@ -12,8 +12,6 @@
 
 namespace {
 
-using LobbyLook::BindCall;
-using LobbyLook::BindNamed;
 
 // A small box with a message and its buttons, named "BG" under a full-screen layer `name`.
 eng::GameObject* MessageBox(eng::GameObject& parent, const std::string& name, const std::string& message,
@@ -46,7 +44,7 @@ eng::Image* AddSettingRow(eng::GameObject& sheet, LudoSettingController* control
   image->preserveAspect = true;
   icon->rect().Place({1, 0.5f}, {-60, 0}, {80, 80});
   MakeLabel(*row, "Caption", caption, Theme::BodySize, Theme::Text, eng::Align::Left)->rect().Fill(30, 0, 120, 0);
-  BindNamed(LobbyLook::AddHitArea(*row, action), controller, &LudoSettingController::OnClickBtn);
+  BindButton(*LobbyLook::AddHitArea(*row, action), *controller, &LudoSettingController::OnClickBtn);
   return image;
 }
 
@@ -75,22 +73,24 @@ void BuildStatisticsScreen(eng::GameObject& parent) {
 
 void BuildExitPopup(eng::GameObject& parent, LudoGameManager* lobby) {
   auto* popup = MessageBox(parent, "ExitToLobby", "Leave Ludo and go back to the games?");
-  BindNamed(BoxButton(*popup, "exitNo", "Stay", ButtonStyle::Neutral, -135), lobby, &LudoGameManager::onClickButtons);
-  BindNamed(BoxButton(*popup, "exitYes", "Leave", ButtonStyle::Danger, 135), lobby, &LudoGameManager::onClickButtons);
+  BindButton(*BoxButton(*popup, "exitNo", "Stay", ButtonStyle::Neutral, -135), *lobby,
+             &LudoGameManager::onClickButtons);
+  BindButton(*BoxButton(*popup, "exitYes", "Leave", ButtonStyle::Danger, 135), *lobby,
+             &LudoGameManager::onClickButtons);
 }
 
 void BuildChipsPopup(eng::GameObject& parent, LudoGameManager* lobby) {
   auto* popup = MessageBox(parent, "ChipsOver", "You do not have enough chips for this table. Pick a lower entry fee.");
-  BindCall(BoxButton(*popup, LudoGameManager::kOkChips, "OK", ButtonStyle::Accent, 0), lobby,
-           &LudoGameManager::onClickOkChipsButton);
+  OnTap(*BoxButton(*popup, LudoGameManager::kOkChips, "OK", ButtonStyle::Accent, 0), *lobby,
+        &LudoGameManager::onClickOkChipsButton);
   lobby->chipsOver = popup;
 }
 
 void BuildAlertPopup(eng::GameObject& parent, LudoGameManager* lobby) {
   eng::GameObject* text = nullptr;
   auto* popup = MessageBox(parent, "AlertPopup", "", &text);
-  BindCall(BoxButton(*popup, LudoGameManager::kOkayAlert, "OK", ButtonStyle::Accent, 0), lobby,
-           &LudoGameManager::onClickOkayALert);
+  OnTap(*BoxButton(*popup, LudoGameManager::kOkayAlert, "OK", ButtonStyle::Accent, 0), *lobby,
+        &LudoGameManager::onClickOkayALert);
   lobby->AlertPopup = popup;
   lobby->alertText = text->GetComponent<eng::Text>();
 }

@@ -15,7 +15,6 @@
 
 namespace {
 
-using LobbyLook::BindNamed;
 
 struct ModeCard {
   const char* action;
@@ -37,7 +36,7 @@ void AddModeCard(eng::GameObject& menu, LudoGameManager* lobby, const ModeCard& 
   auto* blurb = MakeLabel(*button, "Blurb", card.blurb, Theme::SmallSize, Theme::Text);
   blurb->rect().Place({0.5f, 0}, {0, 48}, {290, 64});
   LobbyLook::AddSprite(*button, "Icon", card.icon)->rect().Place({0.5f, 1}, {0, -130}, {200, 200});
-  BindNamed(button, lobby, &LudoGameManager::onClickButtons);
+  BindButton(*button, *lobby, &LudoGameManager::onClickButtons);
 }
 
 eng::GameObject* RoundIconButton(eng::GameObject& parent, const char* action, const char* icon, eng::Vec2 at) {
@@ -73,17 +72,17 @@ void AddHeader(eng::GameObject& lobbyObject, LudoGameManager* lobby) {
   back->GetComponent<eng::Image>()->cornerRadius = 44;
   back->Find("Label")->SetActive(false);
   LobbyLook::AddSprite(*back, "Arrow", "Dashboard/ic_back")->rect().Fill(16, 16, 16, 16);
-  BindNamed(back, lobby, &LudoGameManager::onClickButtons);
+  BindButton(*back, *lobby, &LudoGameManager::onClickButtons);
 
   LobbyLook::AddSprite(*header, "Logo", "Dashboard/ludo")->rect().Place({0, 1}, {175, -70}, {84, 84});
   auto* title = MakeLabel(*header, "Title", "Ludo", Theme::TitleSize, Theme::Accent, eng::Align::Left);
   title->GetComponent<eng::Text>()->bold = true;
   title->rect().Place({0, 1}, {345, -70}, {300, 80});
 
-  BindNamed(RoundIconButton(*header, "Statistics", "Dashboard/ic_stats", {-170, -70}), lobby,
-            &LudoGameManager::onClickButtons);
-  BindNamed(RoundIconButton(*header, "Setting", "Dashboard/ic_setting", {-66, -70}), lobby,
-            &LudoGameManager::onClickButtons);
+  BindButton(*RoundIconButton(*header, "Statistics", "Dashboard/ic_stats", {-170, -70}), *lobby,
+             &LudoGameManager::onClickButtons);
+  BindButton(*RoundIconButton(*header, "Setting", "Dashboard/ic_setting", {-66, -70}), *lobby,
+             &LudoGameManager::onClickButtons);
 
   auto* user = header->AddChild("UserName");
   user->rect().Place({0, 0}, {150, 48}, {260, 56});
@@ -129,9 +128,9 @@ void BuildLudoDashBoard(eng::GameObject& root) {
   BuildWaitingScreens(root);
   BuildSettingScreen(root);
   BuildStatisticsScreen(root);
-  for (auto* screen : screens) LobbyLook::BindCall(screen->Find("BackToHome"), lobby, &LudoGameManager::onClickBackToHome);
+  for (auto* screen : screens) OnTap(*screen->Find("BackToHome"), *lobby, &LudoGameManager::onClickBackToHome);
   for (const char* name : {"PlayerFindingScreenCreate", "PlayerFindingScreenJoin", "SettingScreen", "StatictisScreen"})
-    LobbyLook::BindCall(root.Find(std::string(name) + "/BackToHome"), lobby, &LudoGameManager::onClickBackToHome);
+    OnTap(*root.Find(std::string(name) + "/BackToHome"), *lobby, &LudoGameManager::onClickBackToHome);
   BuildChipsPopup(root, lobby);
   BuildAlertPopup(root, lobby);
   BuildExitPopup(root, lobby);

@@ -12,7 +12,6 @@
 
 namespace {
 
-using LobbyLook::BindNamed;
 using Controller = LocalScreenController;
 
 constexpr eng::Color kCover{0, 0, 0, 110};
@@ -33,7 +32,7 @@ eng::InputField* NameField(eng::GameObject& parent, const std::string& name, con
 eng::GameObject* PlayButton(eng::GameObject& sheet, Controller* controller) {
   auto* play = MakeButton(sheet, "Play", "Play", ButtonStyle::Primary);
   play->rect().Place({0.5f, 0}, {0, 80}, {420, Theme::ButtonHeight});
-  BindNamed(play, controller, &Controller::onSelectButton);
+  BindButton(*play, *controller, &Controller::onSelectButton);
   return play;
 }
 
@@ -49,7 +48,7 @@ void AddModeChoice(eng::GameObject& row, Controller* controller, const char* nam
   LobbyLook::AddSprite(*tile, "SelectionButton", chosen ? "Dashboard/selected" : "Dashboard/circle")
       ->rect()
       .Place({0.5f, 0}, {0, 45}, {56, 56});
-  BindNamed(LobbyLook::AddHitArea(*tile, action), controller, &Controller::onSelectButton);
+  BindButton(*LobbyLook::AddHitArea(*tile, action), *controller, &Controller::onSelectButton);
 }
 
 void BuildSelectGame(eng::GameObject& screen, Controller* controller) {
@@ -62,7 +61,7 @@ void BuildSelectGame(eng::GameObject& screen, Controller* controller) {
                 false);
   auto* next = MakeButton(*sheet, "nextOnModeSelection", "Next", ButtonStyle::Primary);
   next->rect().Place({0.5f, 0}, {0, 70}, {420, Theme::ButtonHeight});
-  BindNamed(next, controller, &Controller::onSelectButton);
+  BindButton(*next, *controller, &Controller::onSelectButton);
 }
 
 // One of the two options of the two-player panel: a mark, and two players each with a token
@@ -77,7 +76,7 @@ eng::GameObject* AddTwoPlayerOption(eng::GameObject& panel, Controller* controll
       .Place({0, 0.5f}, {55, 0}, {60, 60});
   auto* pick = LobbyLook::AddHitArea(*box, first ? "firstSelection" : "secondSelection");
   pick->rect().Place({0, 0.5f}, {55, 0}, {110, 230});
-  BindNamed(pick, controller, &Controller::onSelectTwoPlayerButtonScreen);
+  BindButton(*pick, *controller, &Controller::onSelectTwoPlayerButtonScreen);
 
   const char* tokens[2][2] = {{"blue", "green"}, {"red", "yellow"}};
   const eng::Color tint{255, 255, 255, first ? static_cast<unsigned char>(255) : Controller::kInactiveAlpha};
@@ -131,7 +130,7 @@ void AddColourRow(eng::GameObject& panel, Controller* controller, int row, int c
     token->AddComponent<eng::Image>("Dashboard/token_" + std::string(Controller::kColours[c]))->preserveAspect = true;
     token->AddComponent<eng::Button>();
     token->rect().Place({0.5f, 0}, {x, 34}, {96, 50});
-    BindNamed(token, controller, &Controller::onSelectToken);
+    BindButton(*token, *controller, &Controller::onSelectToken);
   }
 }
 
@@ -150,7 +149,9 @@ void AddNameRows(eng::GameObject& panel, const char* const* colours, eng::Ref<en
   for (int i = 0; i < count; ++i) {
     auto* row = MakePanel(panel, "Row" + std::to_string(i + 1), Theme::PanelRaised, 18);
     row->rect().Place({0.5f, 1}, {0, top - i * gap}, {600, 96});
-    LobbyLook::AddSprite(*row, "Token", std::string("Dashboard/token_") + colours[i])->rect().Place({0, 0.5f}, {50, 0}, {70, 70});
+    LobbyLook::AddSprite(*row, "Token", std::string("Dashboard/token_") + colours[i])
+        ->rect()
+        .Place({0, 0.5f}, {50, 0}, {70, 70});
     auto* field = NameField(*row, "Name", "Player " + std::to_string(i + 1));
     field->gameObject().rect().Place({0, 0.5f}, {340, 0}, {460, 76});
     *fields[i] = field;
@@ -183,7 +184,7 @@ void BuildSinglePlayers(eng::GameObject& screen, Controller* controller) {
     auto* tile = counts->AddChild(tiles[i].name);
     tile->AddComponent<eng::Image>(tiles[i].sprite)->preserveAspect = true;
     tile->rect().Place({0.5f, 0.5f}, {(i - 1) * 205.0f, 0}, {185, 154});
-    BindNamed(LobbyLook::AddHitArea(*tile, tiles[i].action), controller, &Controller::onSelectButton);
+    BindButton(*LobbyLook::AddHitArea(*tile, tiles[i].action), *controller, &Controller::onSelectButton);
   }
   auto* names = sheet->AddChild("PlayerNameSelection");
   names->rect().Fill(30, 300, 30, 190);

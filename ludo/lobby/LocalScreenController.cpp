@@ -182,7 +182,8 @@ void LocalScreenController::onSelectToken(const std::string& tokenName) {
 
 void LocalScreenController::ShowRow(eng::GameObject* row, int colour) {
   for (int c = 0; c < 4; ++c)
-    if (auto* highlight = At<eng::Image>(row, "Token" + std::to_string(c + 1) + "BG")) highlight->SetEnabled(c == colour);
+    if (auto* highlight = At<eng::Image>(row, "Token" + std::to_string(c + 1) + "BG"))
+      highlight->SetEnabled(c == colour);
 }
 
 void LocalScreenController::Play() {

@@ -94,7 +94,7 @@ void PlayWithFriendsController::Next() {
 void PlayWithFriendsController::CreateRoom() {
   auto* waiting = CreateSearchingPlayer::Inst;
   if (waiting) {
-    waiting->randomString = RoomCode::Draw(random);
+    waiting->randomString = RoomCode::Draw();
     waiting->setRandomstring(fees.bootAmount);
   }
   playerFriendState = PlayerFriendState::Create;

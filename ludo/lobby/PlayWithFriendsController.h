@@ -1,5 +1,4 @@
 #pragma once
-#include <random>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -46,8 +45,6 @@ class PlayWithFriendsController : public eng::Component {
   eng::Ref<eng::Image> fourPlayerBtn;
   PlayerSelection playerSelection = PlayerSelection::TWO_PLAYERS;
   int maxPlayer = 2;
-  // Draws the room codes; tests seed it.
-  std::mt19937 random{std::random_device{}()};
 
   void Awake() override;
   void OnDestroy() override;

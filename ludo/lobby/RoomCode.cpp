@@ -1,8 +1,9 @@
 #include "ludo/lobby/RoomCode.h"
 
-std::string RoomCode::Draw(std::mt19937& random) {
-  std::uniform_int_distribution<int> pick(0, kAlphabetSize - 1);
+#include "engine/platform/Random.h"
+
+std::string RoomCode::Draw() {
   std::string code;
-  for (int i = 0; i < kLength; ++i) code += kAlphabet[pick(random)];
+  for (int i = 0; i < kLength; ++i) code += kAlphabet[eng::Random::Range(0, kAlphabetSize)];
   return code;
 }

@@ -8,7 +8,6 @@
 
 namespace {
 
-using LobbyLook::BindNamed;
 
 // "PlayerSelection" with "TwoPlayer" and "FourPlayer", two chosen; both bound to `method`.
 template <class C>
@@ -20,8 +19,8 @@ void AddCountChoices(eng::GameObject& sheet, C* controller, float y) {
   two->rect().Place({0.5f, 0.5f}, {-152, 0}, {290, 90});
   auto* four = LobbyLook::AddChoice(*row, "FourPlayer", "SelectBtn", kRadioOff, "fourPlayer", "4 Players");
   four->rect().Place({0.5f, 0.5f}, {152, 0}, {290, 90});
-  BindNamed(two->Find("twoPlayer"), controller, &C::onSelectButton);
-  BindNamed(four->Find("fourPlayer"), controller, &C::onSelectButton);
+  BindButton(*two->Find("twoPlayer"), *controller, &C::onSelectButton);
+  BindButton(*four->Find("fourPlayer"), *controller, &C::onSelectButton);
 }
 
 template <class C>
@@ -46,9 +45,9 @@ eng::GameObject* BuildOnlineScreen(eng::GameObject& parent) {
   AddColours(*sheet, controller, -390);
   LobbyLook::AddCaption(*sheet, "Entry fee", -540);
   auto* fees = LobbyLook::AddFeeStepper(*sheet, "GameSelection", -650);
-  LobbyLook::BindCall(fees->Find("PlusBtn"), controller, &OnlineController::onClickPlusBtn);
-  LobbyLook::BindCall(fees->Find("MinusBtn"), controller, &OnlineController::onClickMinusBtn);
-  LobbyLook::BindCall(AddPlay(*sheet), controller, &OnlineController::onclickPlayNowBtn);
+  OnTap(*fees->Find("PlusBtn"), *controller, &OnlineController::onClickPlusBtn);
+  OnTap(*fees->Find("MinusBtn"), *controller, &OnlineController::onClickMinusBtn);
+  OnTap(*AddPlay(*sheet), *controller, &OnlineController::onclickPlayNowBtn);
   LobbyLook::AddBackToHome(*screen);
   return screen;
 }
@@ -59,7 +58,7 @@ eng::GameObject* BuildComputerScreen(eng::GameObject& parent) {
   auto* sheet = LobbyLook::MakeSheet(*screen, "BG", "Play vs Computer", 720);
   AddCountChoices(*sheet, controller, -200);
   AddColours(*sheet, controller, -390);
-  LobbyLook::BindCall(AddPlay(*sheet), controller, &ComputerScreenController::onclickPlayNowBtn);
+  OnTap(*AddPlay(*sheet), *controller, &ComputerScreenController::onclickPlayNowBtn);
   LobbyLook::AddBackToHome(*screen);
   return screen;
 }

@@ -4,6 +4,7 @@
 #include "core/LudoHandlers.h"
 #include "core/SettingsKeys.h"
 #include "core/UtcText.h"
+#include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -60,9 +61,9 @@ TEST_F(LobbyFriendsTest, NextAsksForTheFeesAndCreateSendsTheDrawnCode) {
             R"({"en":"GWA","data":{"game_id":"","mode_id":"","ms":4,"bv":500,"from_plus":true,"is_teamup":false}})");
 
   Tap(std::string(kBG) + "ColorSelection/RedToken/red");
-  friends().random.seed(42);
-  std::mt19937 same(42);
-  const std::string code = RoomCode::Draw(same);
+  eng::Random::Seed(42);
+  const std::string code = RoomCode::Draw();
+  eng::Random::Seed(42);
   Tap("Create");
   EXPECT_EQ(friends().playerFriendState, State::Create);
   EXPECT_TRUE(LudoLoading::Inst->showing());

@@ -1,26 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <random>
 #include <string>
 
+#include "engine/platform/Random.h"
 #include "ludo/lobby/RoomCode.h"
 #include "ludo/lobby/RoomSlots.h"
 
 namespace {
 
 TEST(LobbyRoomCode, FiveCharactersFromTheAlphabetRepeatableWithASeed) {
-  std::mt19937 a(7), b(7);
-  const std::string code = RoomCode::Draw(a);
-  EXPECT_EQ(code, RoomCode::Draw(b));
+  eng::Random::Seed(7);
+  const std::string code = RoomCode::Draw();
+  eng::Random::Seed(7);
+  EXPECT_EQ(code, RoomCode::Draw());
   ASSERT_EQ(code.size(), 5u);
   for (char c : code) EXPECT_NE(std::string(RoomCode::kAlphabet).find(c), std::string::npos) << c;
 
   // "K" stands twice in the 37 characters: over many draws it comes about twice as often.
   std::map<char, int> counts;
-  std::mt19937 random(11);
+  eng::Random::Seed(11);
   for (int i = 0; i < 20000; ++i)
-    for (char c : RoomCode::Draw(random)) ++counts[c];
+    for (char c : RoomCode::Draw()) ++counts[c];
   EXPECT_EQ(counts.size(), 36u);
   const double perCharacter = 100000.0 / RoomCode::kAlphabetSize;
   EXPECT_NEAR(counts['K'] / perCharacter, 2.0, 0.15);

@@ -131,6 +131,7 @@ def main():
         die(v, a, "Play/dice_roll_%d" % i)
     die(5, 0, "Play/dice_ready", glow=True)
     board_centre()
+    simple("Play/square", 44, 44, [(rrect(22, 22, 44, 44, 5), WHITE)])
     simple("Play/star", 40, 40, [(star(20, 21, 18, 8), WHITE)])
     simple("Play/base_spot", 64, 64, [(circle(32, 34, 29), (0, 0, 0, 60)), (circle(32, 32, 29), WHITE),
                                       (circle(32, 32, 24), (255, 255, 255, 255)), (ring(32, 32, 29, 24), (0, 0, 0, 40))])

@@ -70,9 +70,8 @@ LudoBoxProperty* AddSquare(GameObject& parent, const BoardGeometry::Square& sq, 
   const bool track = sq.type == BoxType::Simple || sq.type == BoxType::Star;
   if (track) {
     Color fill = sq.colour >= 0 ? kLane[sq.colour] : kSquare;
-    auto* image = object->AddComponent<Image>(fill);
+    auto* image = object->AddComponent<Image>("Play/square", fill);
     image->raycastTarget = false;
-    image->cornerRadius = 4;
     if (sq.type == BoxType::Star)
       AddImage(*object, "Star", "Play/star", {}, {kCellPx - 10, kCellPx - 10},
                sq.colour >= 0 ? Color::White : Color{150, 156, 178, 255});
@@ -94,11 +93,29 @@ void BuildArms(GameObject& board, const BoardGeometry& geo) {
     arms[g]->rect().Fill();
     arms[g]->rect().rotation = -BoardGeometry::GroupRotation(static_cast<BoardGeometry::Group>(g));
   }
+  // Each arm's ground shows between its squares as the grid; nothing is painted twice beneath.
+  const Vec2 ground[4] = {{-4.5f * kCellPx, 0}, {0, 4.5f * kCellPx}, {4.5f * kCellPx, 0}, {0, -4.5f * kCellPx}};
+  for (int g = 0; g < 4; ++g) {
+    const float turn = BoardGeometry::GroupRotation(static_cast<BoardGeometry::Group>(g));
+    AddImage(*arms[g], "Ground", "", IntoTurned(ground[g], turn), {6 * kCellPx, 3 * kCellPx}, kGrid);
+  }
   for (const auto& sq : geo.squares)
     if (sq.group <= BoardGeometry::BottomArm) {
       const float turn = BoardGeometry::GroupRotation(sq.group);
       AddSquare(*arms[sq.group], sq, IntoTurned(Px(sq.position), turn));
     }
+}
+
+// A light border around the board, as four bars (the board itself paints every pixel inside).
+void BuildFrame(GameObject& root) {
+  auto* frame = root.AddChild("BoardFrame");
+  frame->rect().Place({0.5f, 0.5f}, {}, {kBoardPx + 20, kBoardPx + 20});
+  const Color edge{250, 250, 246, 255};
+  const float half = kBoardPx / 2 + 5;
+  AddImage(*frame, "Top", "", {0, half}, {kBoardPx + 20, 10}, edge);
+  AddImage(*frame, "Bottom", "", {0, -half}, {kBoardPx + 20, 10}, edge);
+  AddImage(*frame, "Left", "", {-half, 0}, {10, kBoardPx}, edge);
+  AddImage(*frame, "Right", "", {half, 0}, {10, kBoardPx}, edge);
 }
 
 void BuildCentre(GameObject& board, const BoardGeometry& geo) {
@@ -257,7 +274,7 @@ Players* BuildPanel(GameObject& root, const PanelSpot& spot, bool own) {
 }  // namespace
 
 void BuildLudoPlay(GameObject& root) {
-  MakeBackground(root, {24, 30, 62, 255});
+  // No full-screen backdrop: the canvas is cleared to the table's dark ground every frame.
   auto* title = MakeLabel(root, "Title", "LUDO", Theme::HeadingSize, Theme::Accent);
   title->GetComponent<eng::Text>()->bold = true;
   title->rect().Place({0.5f, 1}, {0, -60}, {400, 70});
@@ -269,11 +286,9 @@ void BuildLudoPlay(GameObject& root) {
   auto* gm = root.AddChild("GameManager")->AddComponent<GameManager>();
 
   const auto& geo = BoardGeometry::Get();
-  auto* frame = AddImage(root, "BoardFrame", "", {0, 0}, {kBoardPx + 20, kBoardPx + 20}, {250, 250, 246, 255});
-  frame->cornerRadius = 18;
+  BuildFrame(root);
   auto* boardObject = root.AddChild("Board");
   boardObject->rect().Place({0.5f, 0.5f}, {0, 0}, {kBoardPx, kBoardPx});
-  boardObject->AddComponent<Image>(kGrid)->raycastTarget = false;
   auto yards = BuildYards(*boardObject, geo);
   BuildArms(*boardObject, geo);
   BuildCentre(*boardObject, geo);

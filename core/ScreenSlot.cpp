@@ -6,6 +6,8 @@ SlotBase::SlotBase(SlotTable& table, const char* name) : name_(name) { table.Add
 
 SlotTable::SlotTable(const char* layer) : layer_(layer) { All().push_back(this); }
 
+SlotTable::~SlotTable() { std::erase(All(), this); }
+
 std::vector<SlotTable*>& SlotTable::All() {
   static std::vector<SlotTable*> tables;
   return tables;

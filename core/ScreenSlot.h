@@ -34,6 +34,7 @@ class SlotBase {
 class SlotTable {
  public:
   explicit SlotTable(const char* layer);
+  ~SlotTable();
   SlotTable(const SlotTable&) = delete;
   SlotTable& operator=(const SlotTable&) = delete;
 

@@ -1,6 +1,8 @@
 #include "teenpatti/lobby/TeenPattiDashBoardScene.h"
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -69,10 +71,10 @@ void Header(GameObject& root, TeenPattiGameManager& lobby, eng::Ref<TeenPattiGam
   frame->rect().anchoredPosition = {150, 0};
   auto* picture = Picture(*frame, "Picture", "Dashboard/avatar", {0, 0}, {60, 60});
   lobby.profilePic = picture->AddComponent<IMGLoader>();
-  lobby.userName = Text(*header, "userName", "", 28, Theme::Text, {0, 0.5f}, {330, 14}, {300, 36}, eng::Align::Left);
+  lobby.userName = Text(*header, "userName", "", 28, Theme::Text, {0, 0.5f}, {370, 14}, {300, 36}, eng::Align::Left);
   lobby.userName.get()->bold = true;
-  Text(*header, "WinCaption", "Winnings", 18, Theme::TextMuted, {0, 0.5f}, {330, -20}, {300, 26}, eng::Align::Left);
-  lobby.WinAMount = Text(*header, "WinAMount", "", 20, kGold, {0, 0.5f}, {430, -20}, {200, 26}, eng::Align::Left);
+  Text(*header, "WinCaption", "Winnings", 18, Theme::TextMuted, {0, 0.5f}, {370, -20}, {300, 26}, eng::Align::Left);
+  lobby.WinAMount = Text(*header, "WinAMount", "", 20, kGold, {0, 0.5f}, {470, -20}, {200, 26}, eng::Align::Left);
 
   auto* chips = MakePanel(*header, "Chips", Color{40, 30, 50, 255}, 24);
   chips->rect().Place({1, 0.5f}, {-390, 0}, {250, 54});
@@ -121,26 +123,36 @@ GameObject* Popup(GameObject& root, const std::string& name) {
   return popup;
 }
 
+// The columns of a list: number, (variation,) boot, pot limit and seats.
+struct Column {
+  const char* name;
+  const char* caption;
+  float x;
+};
+constexpr Column kPlainColumns[] = {
+    {"seriesNo", "No.", -330}, {"tableAmount", "Boot", -170}, {"stake", "Pot limit", 0}, {"maxPlayers", "Players", 160}};
+constexpr Column kVariationColumns[] = {{"seriesNo", "No.", -350},       {"modeName", "Variation", -215},
+                                        {"tableAmount", "Boot", -80},    {"stake", "Pot limit", 60},
+                                        {"maxPlayers", "Players", 185}};
+
 template <class Cell>
-Cell* RowTemplate(GameObject& parent, const char* name, bool withMode) {
+Cell* RowTemplate(GameObject& parent, const char* name, const std::vector<Column>& columns) {
   auto* row = MakePanel(parent, name, Theme::PanelRaised, 16);
   row->rect().sizeDelta = {0, 76};
   row->SetActive(false);
-  const float columns[] = {-330, -170, 0, 160};
-  const char* names[] = {"seriesNo", "tableAmount", "stake", "maxPlayers"};
-  for (int i = 0; i < 4; ++i) {
-    auto* text = Text(*row, names[i], "", 26, i == 1 ? kGold : Theme::Text, {0.5f, 0.5f}, {columns[i], 0}, {150, 40});
-    text->bold = i == 1;
+  for (const auto& column : columns) {
+    const bool boot = std::string(column.name) == "tableAmount";
+    auto* text = Text(*row, column.name, "", 26, boot ? kGold : Theme::Text, {0.5f, 0.5f}, {column.x, 0}, {140, 40});
+    text->bold = boot;
   }
-  if (withMode) Text(*row, "modeName", "", 22, Theme::TextMuted, {0.5f, 0.5f}, {-250, -22}, {120, 26});
   auto* play = MakeButton(*row, TableRowCell::kPlay, "PLAY", ButtonStyle::Primary);
   play->rect().Place({1, 0.5f}, {-90, 0}, {150, 58});
-  auto* cell = row->AddComponent<Cell>();
-  return cell;
+  return row->AddComponent<Cell>();
 }
 
 template <class Panel, class Cell>
-Panel* ListPanel(GameObject& root, const char* name, const char* title, const char* closeName, bool withMode) {
+Panel* ListPanel(GameObject& root, const char* name, const char* title, const char* closeName,
+                 const std::vector<Column>& columns) {
   auto* popup = Popup(root, name);
   auto* box = Box(*popup, {900, 600}, title);
   auto* panel = popup->AddComponent<Panel>();
@@ -150,16 +162,14 @@ Panel* ListPanel(GameObject& root, const char* name, const char* title, const ch
   OnTap(close, [handler] {
     if (auto* p = handler.get()) p->onCloseLosdBtn();
   });
-  const char* captions[] = {"No.", "Boot", "Pot limit", "Players"};
-  const float columns[] = {-330, -170, 0, 160};
-  for (int i = 0; i < 4; ++i)
-    Text(*box, std::string("Caption") + std::to_string(i), captions[i], 22, Theme::TextMuted, {0.5f, 1}, {columns[i], -100},
-         {150, 30});
+  for (const auto& column : columns)
+    Text(*box, std::string("Caption-") + column.name, column.caption, 22, Theme::TextMuted, {0.5f, 1}, {column.x, -100},
+         {140, 30});
   auto list = ScrollList::Make(*box, "Tables", eng::LayoutGroup::Kind::Vertical, 10);
   list.object->rect().Fill(30, 125, 30, 30);
   panel->scrollView = list.scroll;
   panel->ListParentTranscation = list.content;
-  panel->cellTemplate = RowTemplate<Cell>(*popup, Cell::kTemplate, withMode);
+  panel->cellTemplate = RowTemplate<Cell>(*popup, Cell::kTemplate, columns);
   return panel;
 }
 
@@ -210,8 +220,10 @@ void BuildTeenPattiDashBoard(GameObject& root) {
     if (auto* s = selectRef.get()) s->onCloseBtn();
   });
 
-  ListPanel<PlayNowController, PlaynowCell>(root, "PlayNowList", "Play Now tables", "ClosePlayNow", false);
-  ListPanel<VariationController, VariationsCell>(root, "VariationList", "Variation tables", "CloseVariationList", true);
+  ListPanel<PlayNowController, PlaynowCell>(root, "PlayNowList", "Play Now tables", "ClosePlayNow",
+                                               {std::begin(kPlainColumns), std::end(kPlainColumns)});
+  ListPanel<VariationController, VariationsCell>(root, "VariationList", "Variation tables", "CloseVariationList",
+                                                 {std::begin(kVariationColumns), std::end(kVariationColumns)});
 
   auto* stats = root.AddChild("StatictisScreen");
   stats->rect().Fill();

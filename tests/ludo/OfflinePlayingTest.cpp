@@ -27,9 +27,15 @@ const char* const kPanel[4] = {"P1", "P2", "P3", "P4"};
 
 OfflinePlaying& Referee() { return *OfflinePlaying::Inst; }
 
+// The first turn's value was drawn by the scene's own source: forget any six it counted.
+void ForgetSixes() {
+  for (auto* y : LudoMatchController::Inst->yards()) y->numberofturn = 0;
+}
+
 void Seeded(unsigned seed) {
   auto engine = std::make_shared<std::mt19937>(seed);
   Referee().random = [engine](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(*engine); };
+  ForgetSixes();
 }
 
 // Draws that come from a list (1 to 6 each), then from a seeded source.
@@ -42,6 +48,7 @@ void Scripted(std::deque<int> values) {
     list->pop_front();
     return v;
   };
+  ForgetSixes();
 }
 
 // Plays as the people at the device would: roll the active dice, tap the first ringed token.

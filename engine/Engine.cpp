@@ -5,7 +5,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/DrawSignature.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Redraw.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 
@@ -15,12 +17,14 @@ namespace {
 Engine* current = nullptr;
 // A scene's screenshot waits until its opening animations have settled.
 constexpr double kSceneShotDelay = 1.0;
+// Close to the process start: set while the program's statics are made, before main().
+const auto processStart = std::chrono::steady_clock::now();
 }  // namespace
 
 Engine::Engine(EngineOptions options)
     : options_(std::move(options)),
       events_(std::make_unique<EventSystem>()),
-      audio_(std::make_unique<Audio>(options_.headless)),
+      audio_(std::make_unique<Audio>()),
       steady_(std::make_unique<SteadyClock>()) {
   current = this;
   Time::Reset();
@@ -88,7 +92,29 @@ void Engine::Step(double dt) {
   if (GameObject::TakeDestroyedFlag())
     for (auto* root : roots()) root->Sweep();
   maybeScreenshotScene(false);
-  if (renderer_ && (!options_.headless || options_.draw)) renderer_->Draw(roots(), scenes_.canvasSize());
+  presented_ = false;
+  if ((renderer_ && !options_.headless) || options_.draw) drawIfChanged();
+  if (!started_) firstFrameDone();
+}
+
+// The audio device opens once the first frame shows, so a slow or failing probe of it never
+// holds the window blank.
+void Engine::firstFrameDone() {
+  started_ = true;
+  auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart).count();
+  LogInfo("first frame after " + std::to_string(static_cast<long>(ms)) + " ms");
+  if (!options_.headless) audio_->OpenDevice();
+}
+
+// A frame that would show what the last one showed is neither drawn nor presented.
+void Engine::drawIfChanged() {
+  auto look = DrawSignature::Of(roots(), scenes_.canvasSize());
+  if (!Redraw::Take() && look == drawnLook_ && framesDrawn_ > 0) return;
+  renderer().Draw(roots(), scenes_.canvasSize());
+  ++framesDrawn_;
+  presented_ = renderer_->presentWaitsForVsync();
+  // Drawing lays out groups, which may move what was hashed before it.
+  drawnLook_ = DrawSignature::Of(roots(), scenes_.canvasSize());
 }
 
 void Engine::maybeScreenshotScene(bool leaving) {
@@ -119,8 +145,12 @@ void Engine::Run(long maxFrames, double maxSeconds) {
     if (maxSeconds >= 0 && std::chrono::duration<double>(now - start).count() >= maxSeconds) break;
     Step(std::chrono::duration<double>(now - last).count());
     last = now;
-    next += std::chrono::nanoseconds(1'000'000'000 / Screen::targetFrameRate());
-    if (next < clock::now()) next = clock::now();  // behind: do not try to catch up
+    auto period = std::chrono::nanoseconds(1'000'000'000 / Screen::targetFrameRate());
+    next += period;
+    auto done = clock::now();
+    // A present that waited for the display paced the frame; a quick one (no real vsync) did not.
+    if (presented_ && done + period / 4 >= next) next = done;
+    if (next < done) next = done;  // behind: do not try to catch up
     std::this_thread::sleep_until(next);
   }
 }

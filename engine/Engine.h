@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,7 +22,7 @@ class Audio;
 
 struct EngineOptions {
   bool headless = true;       // offscreen drawing, recording audio
-  bool draw = false;          // headless: draw every frame anyway (benchmarks)
+  bool draw = false;          // headless: draw offscreen as a window would (tests, benchmarks)
   std::string screenshotDir;  // a PNG each time a scene has settled after its load
 };
 
@@ -61,6 +62,9 @@ class Engine {
   bool paused() const { return paused_; }
   Event<bool> applicationPause;
 
+  // Frames drawn so far: a frame is drawn only when its picture differs from the last one.
+  long framesDrawn() const { return framesDrawn_; }
+
   // Draws the current tree and writes it as PNG.
   bool Screenshot(const std::string& path);
 
@@ -69,6 +73,8 @@ class Engine {
 
  private:
   void pollPlatform();
+  void drawIfChanged();
+  void firstFrameDone();
   void maybeScreenshotScene(bool leaving);
 
   EngineOptions options_;
@@ -82,6 +88,10 @@ class Engine {
   std::unique_ptr<EventSystem> events_;
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<Clock> steady_;
+  std::uint64_t drawnLook_ = 0;
+  long framesDrawn_ = 0;
+  bool presented_ = false;  // the last frame was presented to a window that waits for vsync
+  bool started_ = false;
   bool quit_ = false;
   bool paused_ = false;
   double sceneShotDue_ = -1;

@@ -50,9 +50,16 @@ struct Audio::Impl {
   }
 };
 
-Audio::Audio(bool headless) : impl_(std::make_unique<Impl>()) {
-  if (!headless) impl_->backend = MixerBackend::Open();
-  if (!impl_->backend) impl_->backend = std::make_unique<RecordingBackend>();
+Audio::Audio() : impl_(std::make_unique<Impl>()) { impl_->backend = std::make_unique<RecordingBackend>(); }
+
+void Audio::OpenDevice() {
+  auto& s = *impl_;
+  if (!s.backend->recording()) return;
+  auto mixer = MixerBackend::Open();
+  if (!mixer) return;
+  s.backend = std::move(mixer);
+  s.owner.fill(0);
+  s.voices.clear();
 }
 
 Audio::~Audio() = default;

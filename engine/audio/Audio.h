@@ -8,13 +8,14 @@
 namespace eng {
 
 // Plays clips by resource path ("Dashboard/click" is resources/Dashboard/click.wav, or .ogg),
-// on SDL2_mixer or, headless or without an audio device, on a backend that only records what
-// was played and keeps each clip's channel busy for the clip's length of game time.
+// on SDL2_mixer once OpenDevice found a device, or else (headless, no device, or before the
+// device is opened) on a backend that only records what was played and keeps each clip's
+// channel busy for the clip's length of game time.
 class Audio {
  public:
   static constexpr int kChannels = 32;
 
-  explicit Audio(bool headless);
+  Audio();
   ~Audio();
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;
@@ -27,6 +28,8 @@ class Audio {
   // 0 silences a sound that keeps playing (a muted source); raising it again makes it heard.
   void SetVolume(int handle, float volume);
 
+  // Moves to SDL2_mixer when an audio device opens; sounds started before keep no channel there.
+  void OpenDevice();
   // Whether this is the recording backend.
   bool recording() const;
   // Pauses every playing sound while the app is in the background.

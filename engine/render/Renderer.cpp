@@ -14,6 +14,7 @@
 #include "engine/render/TextCache.h"
 #include "engine/render/TreeDrawer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Redraw.h"
 
 namespace eng {
 
@@ -92,7 +93,9 @@ struct Renderer::Impl {
       scale = std::min({1.0f, kWindowShare * usable.w / c.x, kWindowShare * usable.h / c.y});
     window = SDL_CreateWindow("Tezro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(c.x * scale),
                               static_cast<int>(c.y * scale), SDL_WINDOW_RESIZABLE);
-    if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (window)
+      renderer = SDL_CreateRenderer(window, -1,
+                                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
     if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
       LogError(std::string("window could not be opened: ") + SDL_GetError());
@@ -208,6 +211,9 @@ struct Renderer::Impl {
       switch (e.type) {
         case SDL_QUIT: out.push_back(event(T::Quit)); break;
         case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+              e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+            Redraw::Request();
           if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
             out.push_back(event(T::Pause));
           if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
@@ -270,6 +276,11 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw(const std::vector<GameObject*>& roots, Vec2 canvas) {
   if (impl_->fit(canvas)) impl_->draw(roots);
+}
+
+bool Renderer::presentWaitsForVsync() const {
+  SDL_RendererInfo info;
+  return impl_->frame && SDL_GetRendererInfo(impl_->renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
 }
 
 bool Renderer::SavePNG(const std::string& path) { return impl_->save(path); }

@@ -21,6 +21,8 @@ class Renderer {
 
   // Draws the roots in order (later on top) onto a canvas of the given logical size.
   void Draw(const std::vector<GameObject*>& roots, Vec2 canvas);
+  // Whether a window's present waits for the display's refresh (vsync).
+  bool presentWaitsForVsync() const;
   // The last drawn frame as PNG.
   bool SavePNG(const std::string& path);
   // Window events since the last call, positions mapped to canvas units.

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene/LookHash.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Routine.h"
 
@@ -33,6 +34,9 @@ class Component : public Object {
   virtual void OnDestroy() {}
   // Broadcast to every live component when the app goes to the background and back.
   virtual void OnApplicationPause(bool /*paused*/) {}
+  // Adds every field of this component that the drawing reads, so that a change to any of
+  // them gets the next frame drawn. Components that draw nothing add nothing.
+  virtual void AddLook(LookHash& /*look*/) const {}
   // A copy for GameObject::Clone (return CloneAs<MyType>(*this)); the default, nullptr, makes
   // cloning an object with this component log an error and leave it out.
   virtual std::shared_ptr<Component> Clone() const { return nullptr; }

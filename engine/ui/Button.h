@@ -21,6 +21,7 @@ class Button : public Component {
   // Raises onClick when interactable and active; true when it did.
   bool Click();
 
+  void AddLook(LookHash& look) const override { look.Add(tint()); }
   std::shared_ptr<Component> Clone() const override;
 
  private:

@@ -28,6 +28,9 @@ class Image : public Graphic {
   // fillAmount held to 0..1 (a NaN counts as 0).
   float clampedFill() const;
 
+  void AddLook(LookHash& look) const override {
+    look.Add(sprite, color, fill, clampedFill(), fillClockwise, preserveAspect, cornerRadius);
+  }
   std::shared_ptr<Component> Clone() const override { return CloneAs<Image>(*this); }
 };
 

@@ -41,6 +41,9 @@ class InputField : public Component {
   // Removes the last character (a whole UTF-8 sequence).
   void Backspace();
 
+  void AddLook(LookHash& look) const override {
+    look.Add(text, placeholder, password, fontSize, textColor, placeholderColor, alignment, focused_);
+  }
   std::shared_ptr<Component> Clone() const override;
 
  private:

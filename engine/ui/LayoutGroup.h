@@ -37,6 +37,10 @@ class LayoutGroup : public Component {
   void Arrange(const Rect& parentRect);
 
   void Update() override { Arrange(); }
+  void AddLook(LookHash& look) const override {
+    look.Add(kind, spacing, padding.left, padding.right, padding.top, padding.bottom, childAlignment, stretchChildren,
+             fitContent, cellSize, columns);
+  }
   std::shared_ptr<Component> Clone() const override { return CloneAs<LayoutGroup>(*this); }
 };
 

@@ -20,6 +20,7 @@ class Text : public Graphic {
   bool bold = false;
   bool wrap = true;
 
+  void AddLook(LookHash& look) const override { look.Add(text, fontSize, alignment, bold, wrap, color); }
   std::shared_ptr<Component> Clone() const override { return CloneAs<Text>(*this); }
 };
 

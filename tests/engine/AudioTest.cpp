@@ -247,16 +247,21 @@ TEST(MixerAudio, PlaysAndStopsOnARealDevice) {
     ~DummyDriver() { ::unsetenv("SDL_AUDIODRIVER"); }
   } driver;
   {
-    Audio mixer(false);
-    if (mixer.recording()) GTEST_SKIP() << "no SDL dummy audio driver";
+    Audio mixer;
     mixer.SetResourceRoot(res.path());
+    // Until the device opens (after the first frame) sounds are recorded, and end with the move.
+    int early = mixer.Play("Sounds/long", true);
+    ASSERT_TRUE(mixer.recording());
+    mixer.OpenDevice();
+    if (mixer.recording()) GTEST_SKIP() << "no SDL dummy audio driver";
+    EXPECT_FALSE(mixer.Playing(early));
     int handle = mixer.Play("Sounds/long", true);
     ASSERT_GE(handle, 0);
     EXPECT_TRUE(mixer.Playing(handle));
     mixer.Stop(handle);
     EXPECT_FALSE(mixer.Playing(handle));
     EXPECT_EQ(mixer.Play("Sounds/none"), -1);
-    EXPECT_TRUE(mixer.played().empty());
+    EXPECT_EQ(mixer.played(), std::vector<std::string>{"Sounds/long"});
   }
 }
 

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The client's figures in a real window: Xvfb with software OpenGL, the test server's demo
+# scenario on loopback, a scripted guest sign-in to the dashboard. For each client binary given
+# (default: this build's) in one run: CPU on the idle dashboard over 30 s, in a window and
+# headless, and the median time from process start to the first frame over 7 starts, in a
+# window and headless. Then the shell draw benchmark in the same window.
+#   bench/window_figures.sh [TEZRO_BINARY...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup --xvfb
+bins=("$@")
+[ ${#bins[@]} -gt 0 ] || bins=(build/bin/tezro)
+idle_seconds=${IDLE_SECONDS:-30}
+starts=${STARTS:-7}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tezro-figures-XXXXXX")
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+display=""
+for n in $(seq 90 120); do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
+done
+Xvfb "$display" -screen 0 1280x1440x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.05; done
+
+tests/server/make-certs.sh "$work/certs" >/dev/null
+node tests/server/server.js --cert "$work/certs/server.pem" --key "$work/certs/server.key" \
+  --scenario tests/server/scenarios/demo.json >"$work/server.log" 2>&1 &
+pids+=($!)
+port=""
+for _ in $(seq 200); do
+  port=$(sed -n '1s/^listening \([0-9][0-9]*\)$/\1/p' "$work/server.log")
+  [ -n "$port" ] && break
+  sleep 0.05
+done
+[ -n "$port" ] || { cat "$work/server.log" >&2; echo "figures: the test server did not start" >&2; exit 1; }
+
+printf 'at 2.5 type UserName Ravi\nat 2.7 type Password secret1\nat 3 tap GUEST\n' >"$work/guest.txt"
+
+# client BINARY MODE DATA SECONDS [ARGS...]: runs one client, in the window or headless.
+client() {
+  local bin=$1 mode=$2 data=$3 seconds=$4
+  shift 4
+  local extra=()
+  [ "$mode" = headless ] && extra=(--headless)
+  DISPLAY=$display "$bin" "${extra[@]}" --connection Dev --base-url "https://127.0.0.1:$port/" \
+    --ca-file "$work/certs/ca.pem" --data-dir "$data" --reachability online --seconds "$seconds" "$@"
+}
+
+# Per cent of one core the process used from 10 s after start (on the dashboard) for the idle time.
+idle_cpu() {
+  local bin=$1 mode=$2 data="$work/data-$RANDOM"
+  client "$bin" "$mode" "$data" $((idle_seconds + 12)) --input "$work/guest.txt" --log "$data.log" \
+    >/dev/null 2>&1 &
+  local pid=$!
+  sleep 10
+  grep -q "GameSelection" "$data.log" || echo "figures: not on the dashboard after 10 s" >&2
+  local hz a b
+  hz=$(getconf CLK_TCK)
+  a=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  sleep "$idle_seconds"
+  b=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  wait "$pid" || true
+  echo "scale=1; 100 * ($b - $a) / $hz / $idle_seconds" | bc
+}
+
+first_frame() {
+  local bin=$1 mode=$2 times=()
+  for i in $(seq "$starts"); do
+    local data="$work/start-$RANDOM"
+    client "$bin" "$mode" "$data" 1 --log "$data.log" >/dev/null 2>&1 || true
+    times+=("$(sed -n 's/.*first frame after \([0-9]*\) ms.*/\1/p' "$data.log" | head -1)")
+  done
+  printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((starts + 1) / 2))p"
+}
+
+printf '%-40s %14s %16s %18s %20s\n' "client" "idle window %" "idle headless %" "first frame ms" "first frame hl ms"
+for bin in "${bins[@]}"; do
+  printf '%-40s %14s %16s %18s %20s\n' "$bin" "$(idle_cpu "$bin" window)" "$(idle_cpu "$bin" headless)" \
+    "$(first_frame "$bin" window)" "$(first_frame "$bin" headless)"
+done
+
+if [ -x build/bin/shell_draw_bench ]; then
+  DISPLAY=$display build/bin/shell_draw_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    2>/dev/null
+fi

@@ -9,6 +9,7 @@
 #include "engine/net/TlsConfig.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/SignInPlugin.h"
@@ -87,4 +88,5 @@ void App::setUpPlatform() {
   if (eng::DataDir::Use(options_.dataDir)) eng::Settings::Open(eng::DataDir::path());
   eng::Reachability::SetMode(eng::Reachability::ParseMode(options_.reachability).value_or(eng::ReachabilityMode::Auto));
   eng::TlsConfig::SetCaFile(options_.caFile);
+  if (options_.seed) eng::Random::Seed(*options_.seed);
 }

@@ -36,6 +36,7 @@ const char* Options::Usage() {
          "  --reachability auto|online|offline\n"
          "  --google-account FILE   the Google account the sign-in answers with (JSON:\n"
          "                          name, ue, gid, image, oft); none: sign-in fails\n"
+         "  --seed N                seed the games' chance (dice, room codes)\n"
          "  --help                  this text\n";
 }
 
@@ -57,6 +58,7 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string& error)
       {"--socket-url", text(o.socketUrl)},
       {"--ca-file", text(o.caFile)},
       {"--google-account", text(o.googleAccount)},
+      {"--seed", [&](std::string_view v) { return toNumber(v, o.seed.emplace()); }},
       {"--reachability", [&](std::string_view v) { o.reachability = v; return v == "auto" || v == "online" || v == "offline"; }},
   };
   for (int i = 1; i < argc; ++i) {

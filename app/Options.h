@@ -21,6 +21,8 @@ struct Options {
   // The account the desktop's Google sign-in stand-in answers with (a JSON file).
   std::string googleAccount;
   std::string reachability = "auto";
+  // Seeds the game's chance (dice, room codes) so that a scripted run plays the same each time.
+  std::optional<unsigned> seed;
   bool help = false;
 
   // Parses argv; on a bad option gives nothing and sets `error` to a one-line reason.

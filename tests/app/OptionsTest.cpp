@@ -17,7 +17,8 @@ TEST(Options, ReadsEveryOptionItKnows) {
   std::string error;
   auto o = parse({"--headless", "--frames", "3", "--seconds", "1.5", "--screenshot", "a.png", "--screenshot-dir", "shots",
                   "--data-dir", "d", "--log", "l", "--connection", "Local", "--base-url", "https://h:3011/",
-                  "--socket-url", "wss://h:1/x", "--ca-file", "ca.pem", "--reachability", "offline", "--input", "in.txt"},
+                  "--socket-url", "wss://h:1/x", "--ca-file", "ca.pem", "--reachability", "offline", "--input", "in.txt",
+                  "--seed", "7"},
                  error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
@@ -30,12 +31,14 @@ TEST(Options, ReadsEveryOptionItKnows) {
   EXPECT_EQ(o->baseUrl, "https://h:3011/");
   EXPECT_EQ(o->reachability, "offline");
   EXPECT_EQ(o->inputFile, "in.txt");
+  EXPECT_EQ(o->seed, 7u);
 }
 
 TEST(Options, RefusesWhatItCannotUse) {
   const std::vector<std::vector<std::string>> bad = {
       {"--nope"}, {"--frames"}, {"--frames", "-1"}, {"--frames", "2x"}, {"--seconds", "soon"},
       {"--connection", "Prod"}, {"--base-url", "https://h:3011"}, {"--reachability", "maybe"}, {"--log", ""},
+      {"--seed", "-3"},
   };
   for (const auto& args : bad) {
     std::string error;

@@ -8,6 +8,7 @@
 #include "ludo/lobby/LudoLobby.h"
 #include "ludo/table/LudoMatchController.h"
 #include "ludo/table/LudoPlayScene.h"
+#include "ludo/table/LudoTableEvents.h"
 
 namespace ludo {
 
@@ -23,6 +24,13 @@ void Install(eng::SceneManager& scenes) {
   scenes.Register(SceneNames::LudoPlay, BuildLudoPlay);
 
   auto& s = LudoHandlers::screens;
+  s.Readers.Set_GTI_Data.Bind(LudoTableEvents::Set_GTI_Data);
+  s.Readers.TAD_DATA_SET.Bind(LudoTableEvents::TAD_DATA_SET);
+  s.Readers.UTS_Set_Data.Bind(LudoTableEvents::UTS_Set_Data);
+  s.Readers.RC_Set_Data.Bind(LudoTableEvents::RC_Set_Data);
+  s.Readers.MUK_SET_DATA.Bind(LudoTableEvents::MUK_SET_DATA);
+  s.Readers.KUK_SET.Bind(LudoTableEvents::KUK_SET);
+  s.Readers.RJT_GTI_SET.BindRoutine(&LudoMatchController::RJT_GTI_SET);
   s.LudoMatchController.RESET_turn.Bind([] {
     auto* mc = LudoMatchController::Inst;
     if (LocalGame() || !mc) return eng::LogWarning("TUT: no online table loaded, event dropped");

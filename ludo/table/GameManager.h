@@ -22,6 +22,7 @@ class GameManager : public eng::Component {
   std::vector<eng::Ref<Players>> player_list;
   std::vector<eng::Ref<Players>> ActivePlayerList;
   std::vector<eng::Ref<LudoPlayer>> ALLKUKARIS;
+  std::string Player_ID;
   int KILL_Kukari_Index = 0;
   int KILL_Player_Index = 0;
   nlohmann::ordered_json KillDataAll = nlohmann::ordered_json::object();

@@ -4,8 +4,12 @@
 
 #include "core/BasicStuff.h"
 #include "core/GS.h"
+#include "core/SettingsKeys.h"
+#include "core/SocketEventManager.h"
+#include "core/SocketHandler.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Settings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -17,7 +21,10 @@
 #include "ludo/table/LudoGS.h"
 #include "ludo/table/LudoHomeController.h"
 #include "ludo/table/LudoPlayer.h"
+#include "ludo/table/LudoTableEvents.h"
 #include "ludo/table/Players.h"
+#include "shell/loading/LudoLoading.h"
+#include "shell/sound/SoundManager.h"
 
 namespace {
 
@@ -329,4 +336,122 @@ void LudoMatchController::SetBoardDataWhenTimeStart(const nlohmann::ordered_json
       token->SetPlayerPosition(value + 1);
     }
   }
+}
+
+void LudoMatchController::ClearTokens() {
+  auto* gm = GameManager::Inst;
+  if (gm) {
+    for (auto& ref : gm->ALLKUKARIS)
+      if (auto* t = ref.get()) {
+        OnRemove_Player(t);
+        t->gameObject().Destroy();
+      }
+    gm->ALLKUKARIS.clear();
+    gm->ActivePlayerList.clear();
+  }
+  for (auto* y : yards()) y->All_player.clear();
+  killplayerid.clear();
+  killtokenindex.clear();
+  KillingToken = false;
+  match_detail.player_info.clear();
+}
+
+eng::Routine LudoMatchController::RJT_GTI_SET(EventEnvelope data) {
+  if (!GS::Inst || GS::Inst->gameType == GS::GameType::OFFLINELOCAL) {
+    eng::LogWarning("RJT_GTI: a game on this device is played, event dropped");
+    co_return;
+  }
+  if (SoundManager::Inst) SoundManager::Inst->OnMusic = true;
+  if (BasicStuff::ReadBool(data, "winner_declare")) {
+    if (SocketHandler::Inst && SocketEventManager::Inst)
+      SocketHandler::Inst->SendData(SocketEventManager::Inst->SEND_GGML_DATA());
+    // The board opened the overlay; nothing else will close it.
+    if (auto* overlay = LudoLoading::Inst) overlay->CloseLoadingScreen();
+    co_return;
+  }
+  GS& gs = *GS::Inst;
+  gs.isCanRejoin = false;
+  ClearTokens();
+  gs.MaxPlayer = BasicStuff::ReadInt(data, "ap");
+  gs.IsTeamUp = BasicStuff::ReadBool(data, "is_teamup");
+  const int own = LudoTableEvents::Seat(data, "si", "RJT_GTI");
+  if (own < 0) co_return;
+  gs.userinfo.Player_Seat = own;
+  gs.userinfo.ID = BasicStuff::Read(data, "uid");
+  gs.bootData.bootValue = BasicStuff::ReadInt(data, "bv");
+  co_await eng::NextFrame();
+  // The table may have gone during the frame: look it up again.
+  auto* mc = Inst;
+  if (mc != this || !GameManager::Inst || destroyed()) co_return;
+  LudoTableEvents::TAD_DATA_SET(data);
+  const auto& pi = BasicStuff::At(data, "pi");
+  if (!checkPlayerInListOrNot(pi, own)) {
+    if (auto* overlay = LudoLoading::Inst) overlay->CloseLoadingScreen();
+    if (LudoGS::Inst) LudoGS::Inst->ISWinner = true;
+    RESET_turn();
+    co_return;
+  }
+  const int tos = LudoTableEvents::Seat(data, "tos", "RJT_GTI", true);
+  if (tos == -2) co_return;
+  ActivePlayer = tos;
+  eng::LogInfo("GET ACTIVE PLAYER______" + std::to_string(ActivePlayer));
+  const int uldv = BasicStuff::ReadInt(data, "uldv");
+  if (uldv >= 1 && uldv <= 6) dicenumber = uldv;
+  else eng::LogWarning("RJT_GTI: dice value " + std::to_string(uldv) + " out of range");
+  SetBoardDataWhenTimeStart(pi, own);
+  const int timer = BasicStuff::ReadInt(data, "Timer");
+  const int tt = BasicStuff::ReadInt(data, "tt");
+  if (tt <= 0 || timer < 0 || timer > tt) {
+    eng::LogWarning("RJT_GTI: turn time " + std::to_string(timer) + " of " + std::to_string(tt) + " out of range");
+    co_return;
+  }
+  if (LudoGS::Inst) LudoGS::Inst->totalSecond = static_cast<float>(tt);
+  timerstart = static_cast<float>(tt - timer);
+  BasicStuff::At(data, "leave_players");
+  auto* gm = GameManager::Inst;
+  if (ActivePlayer != -1) {
+    eng::LogInfo("Remaining Time " + std::to_string(tt - timer));
+    auto* panel = gm->GetPlayerSetIndex(ActivePlayer);
+    if (timer >= 2 && panel) {
+      eng::LogInfo("player turn  ");
+      PlayerTurnStart(ActivePlayer);
+      WhenTimerStarted(timerstart, ActivePlayer);
+      if (auto* dice = panel->dice(); dice && LudoGS::Inst)
+        if (auto* img = dice->image()) img->sprite = LudoGS::Inst->ReloadDice;
+      if (ActivePlayer == own) {
+        gs.UserTurn = true;
+        gamePlaystep = GamePlay::RollDice;
+        panel->ShowArrow(true);
+        if (auto* dice = panel->dice()) dice->myTurn = true;
+        if (SoundManager::Inst) SoundManager::Inst->PlaySound(SoundManager::Inst->UserTurn);
+      } else if (gs.IsPartnerMatchMaking(ActivePlayer)) {
+        gs.UserTurn = false;
+        gs.Partner_Left = BasicStuff::ReadBool(data, "partner_left");
+        if (gs.Partner_Left) {
+          ++gs.LastTurn;
+          eng::LogInfo("<color=green>  Partner Turn from Rejoin </color>");
+          gamePlaystep = GamePlay::RollDice;
+          panel->ShowArrow(true);
+          if (auto* dice = panel->dice()) dice->myTurn = true;
+          if (eng::Settings::GetInt(SettingsKeys::SOUND) == 1) panel->PlayTurnSound();
+          if (auto* ownPanel = gm->GetPlayerSetIndex(own)) ownPanel->ShowArrow(false);
+        }
+      }
+    }
+    if (BasicStuff::ReadBool(data, "isAuto") && panel)
+      if (auto* dice = panel->dice()) dice->OnClickAutoBtn();
+    if (BasicStuff::Read(data, "r_status") == "RD" && panel)
+      if (auto* dice = panel->dice()) {
+        if (ActivePlayer == own) {
+          panel->ShowArrow(false);
+          eng::LogInfo("roll dice ");
+          dice->WhenRollDiceBackGround();
+        } else {
+          eng::LogInfo("Only roll dice ");
+          dice->SEtFinalDicecount();
+        }
+      }
+  }
+  if (LudoGS::Inst) LudoGS::Inst->APP_Pause = false;
+  if (auto* overlay = LudoLoading::Inst) overlay->CloseLoadingScreen();
 }

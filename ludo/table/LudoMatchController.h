@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/EventEnvelope.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Object.h"
@@ -77,6 +78,12 @@ class LudoMatchController : public eng::Component {
   LudoPlayer* ReceivePASSHomePlayer(LudoHomeController* ap, int pn) const;
   bool checkPlayerInListOrNot(const nlohmann::ordered_json& data, int player) const;
   void SetBoardDataWhenTimeStart(const nlohmann::ordered_json& data, int player);
+
+  // "RJT_GTI": rebuilds the running match from the server's snapshot.
+  eng::Routine RJT_GTI_SET(EventEnvelope data);
+  // Destroys every token and forgets every list that held them (yards, squares, kill lists,
+  // seated players), so a second snapshot leaves nothing dangling or doubled.
+  void ClearTokens();
 
   // The yards of the board in seat order (empty while the board has none).
   std::vector<LudoHomeController*> yards() const;

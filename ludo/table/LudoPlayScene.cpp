@@ -240,6 +240,10 @@ Players* BuildPanel(GameObject& root, const PanelSpot& spot, bool own) {
   place->rect().SetScale(0);
 
   players->innerBg = AddImage(*panel, "DiceBG", "Play/blue_dice_bg", {side * 105, 0}, {116, 116});
+  // The highlight of a dice the user may roll: the first child of the dice ground.
+  auto* glow = AddImage(players->innerBg.get()->gameObject(), "Glow", "", {}, {112, 112}, {255, 214, 64, 150});
+  glow->cornerRadius = 22;
+  glow->SetEnabled(false);
   auto* diceObject = players->innerBg.get()->gameObject().AddChild("Dice");
   diceObject->rect().Place({0.5f, 0.5f}, {}, {84, 84});
   auto* diceImage = diceObject->AddComponent<Image>("Play/dice_ready");

@@ -1,0 +1,22 @@
+#pragma once
+#include "core/EventEnvelope.h"
+
+// The readers of the server's Ludo table events ("GTI", "TAD", "UTS", "RC", "MUK", "KUK"); the
+// rejoin snapshot "RJT_GTI" is a routine of the match engine. Every seat, token, dice and time
+// value is checked before it picks a panel, a token or a face: a bad one ends its reader with
+// one log line. Readers of the match screen drop the event while no table is loaded, and all of
+// them while a game on this device is played.
+class LudoTableEvents {
+ public:
+  static void Set_GTI_Data(const EventEnvelope& data);
+  static void TAD_DATA_SET(const EventEnvelope& data);
+  static void UTS_Set_Data(const EventEnvelope& data);
+  static void RC_Set_Data(const EventEnvelope& data);
+  static void MUK_SET_DATA(const EventEnvelope& data);
+  static void KUK_SET(const EventEnvelope& data);
+
+  // Whether table events are read now: an online game with the match screen loaded.
+  static bool TableLoaded(const char* event);
+  // A seat (0 to 3) from `key`; -2 after logging when it is out of range.
+  static int Seat(const EventEnvelope& data, const char* key, const char* event, bool allowNone = false);
+};

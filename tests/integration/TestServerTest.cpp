@@ -394,3 +394,18 @@ TEST(TestServer, RefusesToStartOnATableThatIsNotAModuleInTables) {
     }
   }
 }
+
+TEST(TestServer, ARequestGoesToTheFirstOfTheTablesThatTakesIt) {
+  SKIP_WITHOUT_TEST_SERVER();
+  auto server = TestServer::WithScenario(json::parse(R"({"table": ["bank", {"module": "tambola", "seed": 3}]})"));
+  Probe probe;
+  ASSERT_TRUE(probe.Connect(*server));
+  probe.Send(request("LGN", {{"ult", "guest"}, {"username", "asha"}}));
+  EXPECT_EQ(WaitForRes(*server, 1, "SP")["data"]["_id"], "bank-1");  // both sign in: the first answers
+  probe.Send(request("GAT", json::object()));                        // the bank does not sell tickets
+  EXPECT_TRUE(WaitForRes(*server, 1, "GAT")["data"].contains("tickets"));
+  std::size_t signIns = 0;
+  for (const auto& l : server->Lines())
+    if (l["type"] == "sent" && envelopeOf(l["frame"].get<std::string>()).value("en", "") == "SP") ++signIns;
+  EXPECT_EQ(signIns, 1u);
+}

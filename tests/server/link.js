@@ -46,7 +46,7 @@ class Link {
       for (const t of this.timers) clearTimeout(t);
       this.timers.clear();
       emit("close", { link: this.number, reason });
-      if (this.server.table) this.server.table.closed(this);
+      for (const table of this.server.tables) table.closed(this);
     });
   }
 
@@ -102,7 +102,7 @@ class Link {
       this.run(r.then, data);
       return;
     }
-    if (this.server.table) this.server.table.request(this, en, data);
+    this.server.tables.find((table) => table.request(this, en, data));
   }
 
   // Runs actions in order; each "after" counts from now, not from the action before it.

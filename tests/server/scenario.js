@@ -123,9 +123,15 @@ function heartbeat(h, where) {
   };
 }
 
-// "table": a module name, or {"module", "options", "seed"}; the module itself loads in table.js.
+// "table": a module name, or {"module", "options", "seed"}, or a list of those (one per game);
+// the modules themselves load in table.js.
+function tables(t, where) {
+  if (t === undefined) return [];
+  if (Array.isArray(t)) return t.map((one, i) => table(one, `${where}[${i}]`));
+  return [table(t, where)];
+}
+
 function table(t, where) {
-  if (t === undefined) return null;
   if (typeof t === "string") t = { module: t };
   onlyKeys(t, ["module", "options", "seed"], where);
   if (typeof t.module !== "string" || t.module === "") fail(`${where}.module`, "must name a module in tables/");
@@ -162,7 +168,7 @@ function parse(text, name) {
     onStart: actions(s.onStart, `${name}.onStart`, true),
     onConnect: actions(s.onConnect, `${name}.onConnect`),
     rules: (s.rules || []).map((r, i) => rule(r, `${name}.rules[${i}]`)),
-    table: table(s.table, `${name}.table`),
+    tables: tables(s.table, `${name}.table`),
   };
 }
 

@@ -1,7 +1,7 @@
 "use strict";
 // The scripted game server for the client's tests: HTTPS on 127.0.0.1 with the server chooser and
 // the ping endpoint, and Engine.IO (websocket only) on /socket.io/, played by a scenario file and,
-// when it names one, a stateful table module (table.js).
+// when it names them, stateful table modules (table.js).
 //
 //   node server.js --cert FILE --key FILE [--scenario FILE] [--port N] [--stdin-control]
 //                  [--mask-secrets]
@@ -46,7 +46,7 @@ function options() {
 class GameServer {
   constructor(scenario) {
     this.scenario = scenario;
-    this.table = Table.load(scenario.table, scenarios.ScenarioError);
+    this.tables = scenario.tables.map((spec) => Table.load(spec, scenarios.ScenarioError));
     this.port = 0;
     this.links = new Map();
     this.linkCount = 0;

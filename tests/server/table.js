@@ -157,10 +157,9 @@ class TableHost {
   }
 }
 
-// The scenario's table, or null. Throws when the module is missing or malformed.
+// One table module of the scenario. Throws when the module is missing or malformed.
 class Table {
   static load(spec, ScenarioError) {
-    if (!spec) return null;
     if (!MODULE_NAME.test(spec.module)) {
       throw new ScenarioError(`scenario table.module: "${spec.module}" is not a module name in tables/`);
     }

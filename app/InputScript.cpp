@@ -30,13 +30,20 @@ bool atEnd(std::istringstream& words) {
   return !(words >> extra);
 }
 
-// "at SECONDS tap TARGET" or "at SECONDS type TARGET TEXT", after the "at".
+// "at SECONDS tap TARGET", "at SECONDS type TARGET TEXT", "at SECONDS pause" or
+// "at SECONDS resume", after the "at".
 bool ParseAction(std::istringstream& words, InputScript::Action& action) {
   std::string when, verb;
-  words >> when >> verb >> action.target;
+  words >> when >> verb;
   auto time = seconds(when);
-  if (!time || action.target.empty()) return false;
+  if (!time) return false;
   action.at = *time;
+  if (verb == "pause" || verb == "resume") {
+    action.kind = verb == "pause" ? Kind::Pause : Kind::Resume;
+    return atEnd(words);
+  }
+  words >> action.target;
+  if (action.target.empty()) return false;
   if (verb == "tap") return atEnd(words);
   if (verb != "type") return false;
   action.kind = Kind::Type;
@@ -145,6 +152,11 @@ bool InputScript::Wait(eng::Engine& engine, const Action& a, double elapsed) {
 }
 
 void InputScript::Perform(eng::Engine& engine, const Action& a) {
+  if (a.kind == Kind::Pause || a.kind == Kind::Resume) {
+    eng::LogInfo(std::string("input: ") + (a.kind == Kind::Pause ? "pause" : "resume"));
+    engine.SetPaused(a.kind == Kind::Pause);
+    return;
+  }
   eng::GameObject* target = eng::FindTarget(engine.scenes(), a.target);
   bool took = false;
   if (target && a.kind == Kind::Tap) took = engine.events().Tap(target, engine.roots());

@@ -173,6 +173,9 @@ void TableSnapshots::set_RJTT_GTI_Data(const Json& data) {
   TADT_DATA_SET(data);
   auto* table = Table();
   if (table) table->OpenTicketsObject();
+  // The match data above found no slots on a table that opened without tickets: write the
+  // prize amounts again now that the slots stand.
+  if (auto* first = TicketController::Slot(1)) first->setWinningChips();
   // Blocked tickets are dimmed once their slots stand (the containers open just above).
   for (int n : blocked)
     if (auto* slot = TicketController::Slot(n))

@@ -68,10 +68,10 @@ void AddHeader(eng::GameObject& screen, TambolaMatchController& table, const Han
 
   auto* showing = MakePanel(*header, "Showing number", {6, 40, 30, 255}, 36);
   showing->rect().Place({0, 0.5f}, {kBoardW / 2 + 12, 0}, {kBoardW - 8, 76});
-  auto* caption = MakeLabel(*showing, "Caption", "LAST CALLED", 14, Look::Gold);
-  caption->rect().Place({0.5f, 1}, {0, -9}, {200, 16});
+  auto* caption = MakeLabel(*showing, "Caption", "LAST CALLED", 16, Look::Gold);
+  caption->rect().Place({0.5f, 1}, {0, -3}, {200, 18});
   auto* strip = showing->AddChild("GenerateNumber");
-  strip->rect().Place({0.5f, 0.5f}, {-40, -6}, {260, 62});
+  strip->rect().Place({0.5f, 0.5f}, {-40, -8}, {260, 62});
   table.Ball1 = BallDesign(*showing, 1);
   table.Ball2 = BallDesign(*showing, 2);
   table.Ball3 = BallDesign(*showing, 3);

@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr float kCellW = 50, kCellH = 42, kGap = 3;
+constexpr float kCellW = 50, kCellH = 44, kGap = 3;
 constexpr float kCardW = TicketController::kCellsPerRow * (kCellW + kGap) + 17;
-constexpr float kCardH = 3 * (kCellH + kGap) + 44;
+constexpr float kCardH = 3 * (kCellH + kGap) + 56;
 constexpr float kPanelW = 262;
 
 void AddRow(eng::GameObject& card, const char* name, int index,
@@ -53,7 +53,7 @@ eng::GameObject* AddClaimButton(eng::GameObject& panel, WinningController& winni
   button->rect().Place({0, 1}, {10 + col * 124 + 60, -(12 + line * 60 + 26)}, {120, 54});
   auto* label = button->Find("Label");
   label->rect().Fill(4, 2, 4, 22);
-  label->GetComponent<eng::Text>()->fontSize = 15;
+  label->GetComponent<eng::Text>()->fontSize = 16;
   label->GetComponent<eng::Text>()->bold = true;
   label->GetComponent<eng::Text>()->wrap = false;
   auto* amount = MakeLabel(*button, "Amount", "-", 18, Theme::TextOnAccent);
@@ -93,10 +93,11 @@ eng::GameObject* BuildTicketSlot(eng::GameObject& parent, int n, const std::arra
   slot->ticket = card->GetComponent<eng::Image>();
 
   auto* band = MakePanel(*card, "Band", {212, 64, 58, 255}, 10);
-  band->rect().Place({0.5f, 1}, {0, -17}, {kCardW - 12, 28});
+  band->rect().Place({0.5f, 1}, {0, -24}, {kCardW - 12, 40});
   auto* title = MakeLabel(*band, "Title", "TICKET " + std::to_string(n), 18, Theme::Text, eng::Align::Left);
   title->GetComponent<eng::Text>()->bold = true;
   title->rect().Fill(12, 0, 0, 0);
+  title->GetComponent<eng::Text>()->fontSize = 20;
 
   AddRow(*card, "Top", 0, slot->Topline);
   AddRow(*card, "Middle", 1, slot->MiddleLine);
@@ -104,14 +105,14 @@ eng::GameObject* BuildTicketSlot(eng::GameObject& parent, int n, const std::arra
 
   eng::Ref<TicketController> handler(slot);
   auto* remove = MakeButton(*band, "DeleteBtn", "Delete", ButtonStyle::Danger);
-  remove->rect().Place({1, 0.5f}, {-50, 0}, {90, 24});
-  remove->Find("Label")->GetComponent<eng::Text>()->fontSize = 16;
+  remove->rect().Place({1, 0.5f}, {-52, 0}, {96, 44});
+  remove->Find("Label")->GetComponent<eng::Text>()->fontSize = 18;
   TambolaLook::OnTap(remove, [handler] {
     if (auto* s = handler.get()) s->OnclickDeleteBtn();
   });
   auto* toggle = MakeButton(*band, "TicketButton", "Claims", ButtonStyle::Secondary);
-  toggle->rect().Place({1, 0.5f}, {-150, 0}, {96, 24});
-  toggle->Find("Label")->GetComponent<eng::Text>()->fontSize = 16;
+  toggle->rect().Place({1, 0.5f}, {-156, 0}, {100, 44});
+  toggle->Find("Label")->GetComponent<eng::Text>()->fontSize = 18;
   TambolaLook::OnTap(toggle, [handler] {
     if (auto* s = handler.get()) s->OnTicketButtonClick();
   });

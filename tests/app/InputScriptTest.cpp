@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/InputScript.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
@@ -26,7 +28,8 @@ TEST(InputScript, ReadsTapsAndTypedTextInTimeOrder) {
 }
 
 TEST(InputScript, AMalformedLineIsAnErrorNamingIt) {
-  const char* bad[] = {"at x tap A", "at 1 poke A", "at 1 tap", "tap A", "at -1 tap A", "at 1 tap A B", "at 1s tap A"};
+  const char* bad[] = {"at x tap A",   "at 1 poke A",  "at 1 tap",      "tap A",       "at -1 tap A",
+                       "at 1 tap A B", "at 1s tap A",  "at 1 pause A",  "at resume"};
   for (const char* line : bad) {
     std::string error;
     EXPECT_FALSE(InputScript::Parse(std::string("at 0 tap Ok\n") + line + "\n", error)) << line;
@@ -106,6 +109,16 @@ TEST(InputScriptPlay, ActionsAfterAWaitCountFromWhenItHeld) {
   EXPECT_EQ(script.failure(), "");
   EXPECT_EQ(table.rolls, 1);
   EXPECT_FALSE(table.engine.quitting());
+}
+
+TEST(InputScriptPlay, PauseAndResumeSendTheAppToTheBackgroundAndBack) {
+  Table table;
+  std::vector<bool> seen;
+  table.engine.applicationPause.Subscribe([&seen](bool paused) { seen.push_back(paused); });
+  auto script = table.Play("at 0.2 pause\nat 0.6 resume\n", 1);
+  EXPECT_TRUE(script.finished());
+  EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(table.engine.paused());
 }
 
 TEST(InputScriptPlay, AWaitThatRunsOutFailsTheRunNamingWhatItWaitedFor) {

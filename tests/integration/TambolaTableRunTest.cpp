@@ -47,6 +47,15 @@ Lines With(Lines lines, const Lines& more) {
   return lines;
 }
 
+// After the first ball: a tap on each cell of ticket 1's top line (the blanks take none), then
+// `rest`.
+Lines MarkTopLineThen(const Lines& rest) {
+  Lines lines;
+  for (int c = 1; c <= 9; ++c)
+    lines.push_back("at " + std::to_string(0.1 * (c + 1)) + " tap Ticket1Object/Top/C" + std::to_string(c));
+  return With(lines, rest);
+}
+
 std::vector<json> TableLines(const TestServer& server, const std::string& what) {
   std::vector<json> out;
   for (const auto& l : server.Lines())
@@ -72,19 +81,10 @@ TEST(TambolaTableRun, BuysTwoTicketsMarksNumbersWinsAClaimHasOneRefusedAndSeesTh
   auto server = TestServer::WithScenario(
       Scenario({{"every", 0.5}, {"firstCall", 1.5}, {"favour", true}, {"botDelay", 4}, {"endAfter", 16}}));
   ScratchDir dir;
-  const Lines play = {
-      "at 0.5 tap Play",
-      "when visible BuyPlay within 10",
-      "at 0.6 tap Ticket2/BuyPlay",
-      "when scene TambolaPlay within 10",
-      "when visible Ball1 within 10",
-      "at 0.2 tap Ticket1Object/Top/C1", "at 0.3 tap Ticket1Object/Top/C2", "at 0.4 tap Ticket1Object/Top/C3",
-      "at 0.5 tap Ticket1Object/Top/C4", "at 0.6 tap Ticket1Object/Top/C5", "at 0.7 tap Ticket1Object/Top/C6",
-      "at 0.8 tap Ticket1Object/Top/C7", "at 0.9 tap Ticket1Object/Top/C8", "at 1.0 tap Ticket1Object/Top/C9",
-      "at 3.5 tap TopLine1",
-      "at 4.0 tap FullHouse2",
-      "when visible WinnerScreen/BG within 20",
-  };
+  const Lines play = With({"at 0.5 tap Play", "when visible BuyPlay within 10", "at 0.6 tap Ticket2/BuyPlay",
+                           "when scene TambolaPlay within 10", "when visible Ball1 within 10"},
+                          MarkTopLineThen({"at 3.5 tap TopLine1", "at 4.0 tap FullHouse2",
+                                           "when visible WinnerScreen/BG within 20"}));
   const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TambolaTableRun", "normal", 30,
                                          With(kToLobby, play));
   ASSERT_EQ(run.status, 0) << run.log;
@@ -135,6 +135,34 @@ TEST(TambolaTableRun, ABlitzGameCallsOnlyTheFirstFiftyNumbers) {
   const auto calls = Sent(*server, "CN");
   EXPECT_EQ(calls.size(), 12u);
   for (const auto& c : calls) EXPECT_LE(c["no"].get<int>(), 50);
+}
+
+TEST(TambolaTableRun, AfterTheLinkDropsMidGameTheReturnRestoresTheMarksAndTheBalls) {
+  SKIP_WITHOUT_TEST_SERVER();
+  auto server = TestServer::WithScenario(Scenario({{"every", 0.6}, {"firstCall", 1}, {"favour", true}, {"bots", 1}}));
+  ScratchDir dir;
+  // The table of the return stands 10 s after the first ball; the top line was called first.
+  const Lines play = With({"at 0.5 tap Play", "when visible BuyPlay within 10", "at 0.6 tap Ticket1/BuyPlay",
+                           "when scene TambolaPlay within 10", "when visible Ball1 within 10"},
+                          MarkTopLineThen({"at 1.5 pause", "at 4 resume", "at 10 tap TopLine1"}));
+  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TambolaTableRun", "return", 24,
+                                         With(kToLobby, play));
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_EQ(run.scenes.back(), "TambolaPlay");
+  EXPECT_EQ(std::count(run.scenes.begin(), run.scenes.end(), "TambolaPlay"), 2) << "the return opens the table again";
+  ASSERT_FALSE(TableLines(*server, "rejoined").empty());
+  const auto snapshots = Sent(*server, "RJTT");
+  ASSERT_EQ(snapshots.size(), 1u);
+  const json& own = snapshots[0]["pi"][0];
+  std::set<int> marks(own["check_no"].begin(), own["check_no"].end());
+  std::set<int> sent;
+  for (const auto& text : RequestData(*server, "UCN")) sent.insert(json::parse(text)["no"].get<int>());
+  EXPECT_FALSE(marks.empty());
+  EXPECT_EQ(marks, sent) << "the snapshot brings back every mark, and the return sends none again";
+  EXPECT_FALSE(snapshots[0]["open_seq"].empty());
+  // The marks stood again: the restored top line could be claimed and was won.
+  const auto claims = Sent(*server, "CLAIM");
+  EXPECT_TRUE(std::any_of(claims.begin(), claims.end(), [](const json& c) { return c["status"] == true && c["claim"] == "top"; }));
 }
 
 }  // namespace

@@ -108,6 +108,7 @@ TEST(TambolaReturn, TheTableAsksForItsSnapshotBehindTheOverlayAndDropsNumbersUnt
   EXPECT_TRUE(t.Sent("UCN").empty());
   EXPECT_FALSE(t.slot(1)->winning()->covers[Prize::EarlyFive][0].get()->rect().hidden());
   EXPECT_EQ(t.table().claimText.get()->text, "5 Claims");
+  EXPECT_EQ(t.slot(1)->fc.get()->text, "50") << "the prize amounts reach the slots the snapshot opened";
 
   t.app.Frame();
   EXPECT_TRUE(t.cellMarked(1, 0, 1)) << "the slot's own start keeps the restored marks";

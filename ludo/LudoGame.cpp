@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "ludo/lobby/LudoLobby.h"
+#include "ludo/lobby/PrivateRoomSeat.h"
 #include "ludo/table/LudoMatchController.h"
 #include "ludo/table/LudoPlayScene.h"
 #include "ludo/table/LudoTableEvents.h"
@@ -24,7 +25,10 @@ void Install(eng::SceneManager& scenes) {
   scenes.Register(SceneNames::LudoPlay, BuildLudoPlay);
 
   auto& s = LudoHandlers::screens;
-  s.Readers.Set_GTI_Data.Bind(LudoTableEvents::Set_GTI_Data);
+  s.Readers.Set_GTI_Data.Bind([](const EventEnvelope& d) {
+    LudoTableEvents::Set_GTI_Data(d);
+    SeatInPrivateRoom(d);
+  });
   s.Readers.TAD_DATA_SET.Bind(LudoTableEvents::TAD_DATA_SET);
   s.Readers.UTS_Set_Data.Bind(LudoTableEvents::UTS_Set_Data);
   s.Readers.RC_Set_Data.Bind(LudoTableEvents::RC_Set_Data);

@@ -8,10 +8,10 @@
 #include "core/GS.h"
 #include "core/SceneNames.h"
 #include "engine/scene/GameObject.h"
-#include "ludo/lobby/LudoLobby.h"
+#include "ludo/LudoGame.h"
 #include "tests/support/ShellHarness.h"
 
-// The Ludo lobby loaded on a signed-in client over the fake link, its pop-in animations done
+// The Ludo lobby (with the whole Ludo layer installed) loaded on a signed-in client over the fake link, its pop-in animations done
 // and the requests of loading cleared.
 class LobbyFixture : public ::testing::Test {
  protected:
@@ -20,7 +20,7 @@ class LobbyFixture : public ::testing::Test {
   static constexpr double kSettle = 0.6;  // longer than every popup animation
 
   void SetUp() override {
-    ludo::InstallLobby(app.engine.scenes());
+    ludo::Install(app.engine.scenes());
     app.gs->userinfo.ID = "u-17";
     app.gs->userinfo.Name = "Meera";
     app.gs->userinfo.Chips = 12500;

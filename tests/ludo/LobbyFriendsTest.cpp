@@ -140,6 +140,35 @@ TEST_F(LobbyFriendsTest, JoinersFillTheCreatorsSlots) {
   EXPECT_EQ(Slot(kCreate, 1), "Meera");
 }
 
+// The server's seat answer in a friends room fills the side's waiting screen and opens it.
+TEST_F(LobbyFriendsTest, SeatAnswerOpensTheWaitingScreenOfThePlayersSide) {
+  auto entry = [](const char* uid, int si, const char* name) {
+    return Json{{"uid", uid}, {"si", si}, {"token", "red"}, {"ui", {{"un", name}, {"pp", ""}, {"ult", "guest"}}}};
+  };
+  const Json gti = {{"_id", "room-1"}, {"is_teamup", false}, {"si", 1},
+                    {"bv", 500},       {"uid", "u-17"},      {"gt", "private"},
+                    {"pi", Json::array({entry("u-9", 0, "Asha"), Json::object(), entry("u-17", 1, "Meera")})},
+                    {"adminID", "u-9"}};
+  friends().playerFriendState = State::Join;
+  Inject("GTI", gti);
+  app.Advance(kSettle);
+  EXPECT_TRUE(Visible(std::string(kJoin) + "/BG"));
+  EXPECT_EQ(Slot(kJoin, 1), "Meera");
+  EXPECT_EQ(Slot(kJoin, 2), "Asha");
+  EXPECT_EQ(Text(std::string(kJoin) + "/BG/EntryAmountText"), "Entry Amount : 500");
+  EXPECT_EQ(app.gs->adminID, "u-9");
+  EXPECT_EQ(app.gs->modeValue, "private");
+  EXPECT_EQ(app.gs->userinfo.tokenColor, "red");
+
+  // Outside the friends mode the same answer leaves the waiting screens alone.
+  app.Load(SceneNames::LudoDashBoard);
+  Tap("OnlineMultiplayer");
+  Inject("GTI", gti);
+  app.Advance(kSettle);
+  EXPECT_FALSE(Visible(kJoin));
+  EXPECT_EQ(Slot(kJoin, 2), "Waiting..");
+}
+
 TEST_F(LobbyFriendsTest, CountdownFromThePttTime) {
   Seat(0);
   Inject("PTT", {{"time", 30}});

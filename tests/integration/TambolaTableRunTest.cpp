@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -163,6 +164,23 @@ TEST(TambolaTableRun, AfterTheLinkDropsMidGameTheReturnRestoresTheMarksAndTheBal
   // The marks stood again: the restored top line could be claimed and was won.
   const auto claims = Sent(*server, "CLAIM");
   EXPECT_TRUE(std::any_of(claims.begin(), claims.end(), [](const json& c) { return c["status"] == true && c["claim"] == "top"; }));
+}
+
+// The tour scripts/run plays with TEZRO_TOUR=tambola, against the demo as a person runs it.
+TEST(TambolaTableRun, TheDemoTourBuysATicketAndMarksNumbersAsTheyAreCalled) {
+  SKIP_WITHOUT_TEST_SERVER();
+  std::ifstream file(std::string(TEZRO_TEST_SERVER_DIR) + "/../../scripts/tours/tambola.input");
+  Lines tour;
+  for (std::string line; std::getline(file, line);) tour.push_back(line);
+  ASSERT_FALSE(tour.empty());
+  auto server = TestServer::WithScenarioFile(TestServer::ScenarioDir() / "demo.json");
+  ScratchDir dir;
+  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TambolaTableRun", "tour", 26, tour);
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_EQ(run.scenes.back(), "TambolaPlay");
+  EXPECT_EQ(RequestData(*server, "FTAJT"), (Lines{R"({"ticket":1,"bv":100,"mode":"normal"})"}));
+  EXPECT_GE(Sent(*server, "CN").size(), 3u);
+  EXPECT_GE(RequestData(*server, "UCN").size(), 3u) << "a few numbers marked";
 }
 
 }  // namespace

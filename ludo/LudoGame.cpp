@@ -7,6 +7,9 @@
 #include "engine/scene/SceneManager.h"
 #include "ludo/lobby/LudoLobby.h"
 #include "ludo/lobby/PrivateRoomSeat.h"
+#include "ludo/match/ChatScreenController.h"
+#include "ludo/match/LudoEmojiController.h"
+#include "ludo/table/GameManager.h"
 #include "ludo/table/LudoMatchController.h"
 #include "ludo/table/LudoPlayScene.h"
 #include "ludo/table/LudoTableEvents.h"
@@ -35,6 +38,11 @@ void Install(eng::SceneManager& scenes) {
   s.Readers.MUK_SET_DATA.Bind(LudoTableEvents::MUK_SET_DATA);
   s.Readers.KUK_SET.Bind(LudoTableEvents::KUK_SET);
   s.Readers.RJT_GTI_SET.BindRoutine(&LudoMatchController::RJT_GTI_SET);
+  s.GameManager.OnReceiveSMIT.BindInst(&GameManager::OnReceiveSMIT);
+  s.GameManager.OnReceiveWinnerevent.BindInst(&GameManager::OnReceiveWinnerevent);
+  s.GameManager.isWinner.Bind([] { return GameManager::Inst && !GameManager::Inst->destroyed() && GameManager::Inst->isWinner; });
+  s.ChatScreenController.OnReceive_MsgCell.BindInst(&ChatScreenController::OnReceive_MsgCell);
+  s.LudoEmojiController.OnReceiveEmojiEvent.BindInst(&LudoEmojiController::OnReceiveEmojiEvent);
   s.LudoMatchController.RESET_turn.Bind([] {
     auto* mc = LudoMatchController::Inst;
     if (LocalGame() || !mc) return eng::LogWarning("TUT: no online table loaded, event dropped");

@@ -7,8 +7,11 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
+#include "engine/time/Routine.h"
+
 namespace eng {
 class GameObject;
+class Text;
 }
 class LudoPlayer;
 class Players;
@@ -30,12 +33,36 @@ class GameManager : public eng::Component {
   eng::Ref<eng::GameObject> PlayerPref;
   eng::Ref<eng::GameObject> FootPrint;
 
+  // The frame of the match screen.
+  static constexpr double kSceneDelay = 0.3;
+  static constexpr double kBubbleSeconds = 2;
+  bool isWinner = false;
+  eng::Ref<eng::GameObject> exitPopUp, exitPopUpBG;
+  eng::Ref<eng::GameObject> Winner, WinnerBG;
+  eng::Ref<eng::GameObject> Lose, LoseBG;
+  eng::Ref<eng::GameObject> offlineWinner;
+  eng::Ref<eng::Text> winRank;
+  eng::Ref<eng::Text> winChips;
+
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
+
+  // Every button of the frame, by its name.
+  void onClickButtons(const std::string& btnName);
+  void OnReceiveWinnerevent(const nlohmann::ordered_json& data);
+  void OnReceiveSMIT(const nlohmann::ordered_json& data);
+  void closeBubble();
+  eng::Routine LoadScene(std::string sceneName);
+  eng::Routine closeexitPopUP();
 
   void Create_Player_List();
   void SetPlayerSeatIndex(int id);
   Players* GetPlayerSetIndex(int id) const;
   int getSeatIndexFromHomePlayerTokenColor(const std::string& TokenColor) const;
   bool CanKill(LudoPlayer* thiskukari);
+
+ private:
+  void OnBackKey();
+  int backKeySub_ = 0;
 };

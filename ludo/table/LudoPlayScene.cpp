@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ludo/match/MatchFrameScene.h"
 #include "ludo/referee/OfflinePlaying.h"
 #include "ludo/table/BoardGeometry.h"
 #include "ludo/table/GameManager.h"
@@ -334,5 +335,5 @@ void BuildLudoPlay(GameObject& root) {
   templates->SetActive(false);
   gm->PlayerPref = BuildTokenTemplate(*templates);
   gm->FootPrint = &AddImage(*templates, "FootPrint", "Play/footprint", {}, {24, 24})->gameObject();
-  referee->EMoji = nullptr;
+  referee->EMoji = BuildMatchFrame(root, *gm, *panels[0]);
 }

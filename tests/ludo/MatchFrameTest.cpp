@@ -1,0 +1,148 @@
+// The frame of the match screen: exit popup and back key, the result screens, chat and emoji.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/EventEnvelope.h"
+#include "core/SceneNames.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ludo/match/ChatScreenController.h"
+#include "ludo/match/LudoEmojiController.h"
+#include "ludo/table/GameManager.h"
+#include "ludo/table/Players.h"
+#include "tests/ludo/LudoTable.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Requests = std::vector<std::string>;
+
+class MatchFrame : public ::testing::Test {
+ protected:
+  MatchFrame() : table("red", false) {
+    table.app.gs->userinfo.ID = "u-asha";
+    table.app.gs->gameinfo.tabelId = "tb-1";
+    table.Seat(0, {0, 1, 2, 3});
+    table.app.link.ClearSent();
+  }
+  void send(const std::string& en, const Json& data) {
+    table.app.link.InjectResponse(MakeEnvelope(en, data));
+    table.app.step.Settle([] { return true; });
+    table.app.Frame();
+  }
+  eng::GameObject* find(const std::string& path) { return table.app.engine.scenes().Find(path); }
+  bool shown(const std::string& path) {
+    auto* o = find(path);
+    return o && !o->rect().hidden();
+  }
+  void back() { table.app.engine.events().backPressed.Raise(); }
+
+  LudoTable table;
+};
+
+TEST_F(MatchFrame, ExitPopupByButtonAndBackKeyAndTheWayBackToTheLobby) {
+  back();
+  EXPECT_TRUE(shown("ExitToLobby"));
+  table.app.Advance(0.6);
+  back();  // already open: nothing
+  EXPECT_TRUE(shown("ExitToLobby"));
+  ASSERT_TRUE(table.app.Tap("ExitToLobby/BG/exitNo"));
+  table.app.Advance(0.28);
+  EXPECT_TRUE(shown("ExitToLobby"));
+  table.app.Advance(0.04);
+  EXPECT_FALSE(shown("ExitToLobby"));
+  back();
+  EXPECT_TRUE(shown("ExitToLobby"));
+  table.app.Advance(0.6);
+  ASSERT_TRUE(table.app.Tap("ExitToLobby/BG/exitYes"));
+  EXPECT_EQ(table.app.Requests().size(), 1u);
+  EXPECT_EQ(table.app.Requests()[0].rfind(R"({"en":"LT",)", 0), 0u);
+  table.app.Advance(0.4);
+  EXPECT_EQ(table.app.Scene(), SceneNames::LudoDashBoard);
+}
+
+TEST_F(MatchFrame, ResultScreensByTheOwnEntry) {
+  send("WD", {{"pi", Json::array({Json::object(), {{"si", 1}, {"status", "firstwinner"}, {"chips", "900"}},
+                                   {{"si", 0}, {"status", "secondwinner"}, {"chips", "150"}}})}});
+  EXPECT_TRUE(shown("WinningScreen"));
+  EXPECT_FALSE(shown("LoseScreen"));
+  EXPECT_EQ(find("WinningScreen/BG/rank")->GetComponent<eng::Text>()->text, "RANK : 2");
+  EXPECT_EQ(find("WinningScreen/BG/Coins")->GetChild(1)->GetComponent<eng::Text>()->text, "You win 150 coins");
+  EXPECT_TRUE(table.gm().isWinner);
+  table.app.Advance(0.6);
+  table.Shot("MatchFrame", "win");
+  find("WinningScreen")->rect().SetScale(0);
+  send("WD", {{"pi", Json::array({{{"si", 0}, {"status", "loser"}, {"chips", "0"}}})}});
+  EXPECT_TRUE(shown("LoseScreen"));
+  table.app.Advance(0.6);
+  table.Shot("MatchFrame", "lose");
+}
+
+TEST_F(MatchFrame, ChatListFillsOneCellAtATimeAndABubbleShowsOnTheSendersPanel) {
+  ASSERT_TRUE(table.app.Tap("P1/BG/ChatOption"));
+  EXPECT_EQ(table.app.Requests(), (Requests{R"({"en":"GACM","data":{}})"}));
+  const Json messages = Json::array({"Hello", "Well played", "Hurry up", "Oops"});
+  send("GACM", messages);
+  send("GACM", messages);  // a second answer restarts the fill: no doubled cells
+  auto& chat = *ChatScreenController::Inst;
+  table.app.Advance(0.2);
+  ASSERT_EQ(chat.chatCell.size(), 4u);
+  EXPECT_EQ(chat.Chatparent.get()->childCount(), 4);
+  table.app.Advance(0.5);
+  table.Shot("MatchFrame", "chat_list");
+  table.app.link.ClearSent();
+  ASSERT_TRUE(table.app.Tap("ChatScreen/BG/Messages/Viewport/Content/Message1"));
+  EXPECT_EQ(table.app.Requests(), (Requests{R"({"en":"SMIT","data":{"t_id":"tb-1","text":"Well played"}})"}));
+  // The message comes back: the list closes, the bubble shows on the sender's panel.
+  send("SMIT", {{"si", 0}, {"text", "Well played"}});
+  EXPECT_FALSE(shown("ChatScreen"));
+  table.app.Advance(1.0);
+  send("SMIT", {{"si", 2}, {"text", "Hurry up"}});
+  table.app.Advance(0.5);
+  EXPECT_TRUE(shown("P1/ChatBubble/Box"));
+  table.Shot("MatchFrame", "chat_bubbles");
+  table.app.Advance(0.6);  // two seconds after the first: every bubble goes
+  EXPECT_FALSE(shown("P1/ChatBubble/Box"));
+  EXPECT_FALSE(shown("P3/ChatBubble/Box"));
+  send("SMIT", {{"si", 9}, {"text", "x"}});  // no such seat: nothing shown
+  EXPECT_FALSE(shown("P1/ChatBubble/Box"));
+}
+
+TEST_F(MatchFrame, EmojiPickerAndReceivedEmoji) {
+  ASSERT_TRUE(table.app.Tap("P1/Emoji"));
+  auto& picker = *LudoEmojiController::Inst;
+  ASSERT_EQ(picker.emojiList.size(), 30u);
+  table.app.Frame();
+  table.Shot("MatchFrame", "emoji_picker");
+  ASSERT_TRUE(table.app.Tap("P1/Emoji"));  // open: closes and destroys its buttons
+  EXPECT_TRUE(picker.emojiList.empty());
+  EXPECT_FALSE(shown("EmojiPicker"));
+
+  table.app.Tap("P1/Emoji");
+  table.app.Frame();
+  table.app.link.ClearSent();
+  ASSERT_TRUE(table.app.Tap("EmojiPicker/Scroll/Viewport/Content/Emoji_7"));
+  EXPECT_EQ(table.app.Requests(), (Requests{R"({"en":"SEMOJI","data":{"t_id":"tb-1","eid":"Emoji_7"}})"}));
+  send("SEMOJI", {{"eid", "Emoji_7"}, {"si", 1}});
+  EXPECT_FALSE(shown("EmojiPicker"));
+  EXPECT_EQ(picker.emojiList.size(), 30u);
+  auto* show = table.panel("P2").EmojiShow.get();
+  EXPECT_EQ(show->GetComponent<eng::Image>()->sprite, "emoji/Emoji_7");
+  table.app.Advance(0.6);
+  EXPECT_FALSE(show->rect().hidden());
+  table.Shot("MatchFrame", "emoji_received");
+  table.app.Advance(2.0);
+  EXPECT_TRUE(picker.emojiList.empty());
+  // Names that are not the table's emoji never form a path.
+  for (const char* eid : {"../../config", "Emoji_30", "Emoji_-1", ""}) {
+    send("SEMOJI", {{"eid", eid}, {"si", 2}});
+    EXPECT_NE(table.panel("P3").EmojiShow.get()->GetComponent<eng::Image>()->sprite.find("config"), 0u) << eid;
+    EXPECT_TRUE(table.panel("P3").EmojiShow.get()->rect().hidden()) << eid;
+  }
+}
+
+}  // namespace

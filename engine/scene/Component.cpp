@@ -23,6 +23,8 @@ void Component::destroyNow(bool ownerActive) {
   markDestroyed();  // first, so that nothing called from here disables or destroys it again
   if (wasEnabled) OnDisable();
   if (awoken_) OnDestroy();
+  // Its routines end now, while what they refer to still stands.
+  if (Engine::Exists()) Engine::Get().scheduler().Release(this);
 }
 
 RoutineId Component::StartCoroutine(Routine routine) { return Engine::Get().scheduler().Start(this, std::move(routine)); }

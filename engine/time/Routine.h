@@ -13,8 +13,9 @@ using RoutineId = std::uint64_t;
 // destructible: GCC 12 may destroy a co_await temporary twice, which is only harmless for
 // awaiters that own nothing. To wait for a condition, loop: while (!ready) co_await NextFrame();
 struct WaitSpec {
-  enum class Kind { NextFrame, GameSeconds, RealSeconds } kind = Kind::NextFrame;
+  enum class Kind { NextFrame, GameSeconds, RealSeconds, Routine } kind = Kind::NextFrame;
   double seconds = 0;
+  RoutineId routine = 0;
 };
 static_assert(std::is_trivially_destructible_v<WaitSpec>);
 
@@ -72,5 +73,8 @@ inline detail::WaitAwaiter WaitForSeconds(double s) { return {{WaitSpec::Kind::G
 // The real clock: network timers run on it.
 inline detail::WaitAwaiter WaitForSecondsRealtime(double s) { return {{WaitSpec::Kind::RealSeconds, s}}; }
 inline detail::WaitAwaiter NextFrame() { return {{WaitSpec::Kind::NextFrame, 0}}; }
+// Until another routine has ended (at once for one that ended, was stopped or never ran):
+//   co_await WaitForRoutine(StartCoroutine(Deal()));
+inline detail::WaitAwaiter WaitForRoutine(RoutineId id) { return {{WaitSpec::Kind::Routine, 0, id}}; }
 
 }  // namespace eng

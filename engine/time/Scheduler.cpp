@@ -69,6 +69,7 @@ bool Scheduler::ready(const Entry& e) const {
     case WaitSpec::Kind::NextFrame: return true;
     case WaitSpec::Kind::GameSeconds: return Time::time() + kEpsilon >= e.dueGame;
     case WaitSpec::Kind::RealSeconds: return Time::realtime() + kEpsilon >= e.dueReal;
+    case WaitSpec::Kind::Routine: return !Running(wait.routine);
   }
   return true;
 }
@@ -87,6 +88,15 @@ void Scheduler::StopAll(const Object* owner) {
       e.handle.destroy();
       e.handle = {};
     }
+}
+
+void Scheduler::Release(const Object* owner) {
+  StopAll(owner);
+  CancelInvoke(owner, "");
+}
+
+std::size_t Scheduler::routineCount() const {
+  return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(), [](const Entry& e) { return e.handle; }));
 }
 
 bool Scheduler::Running(RoutineId id) const {

@@ -11,7 +11,8 @@ namespace eng {
 class Object;
 
 // Runs routines and delayed calls in the frame loop. Each belongs to an owner and ends when
-// the owner is destroyed.
+// the owner is destroyed (a component's at once, as a scene unloads; any other's at the next
+// tick).
 class Scheduler {
  public:
   ~Scheduler();
@@ -19,6 +20,8 @@ class Scheduler {
   RoutineId Start(const Object* owner, Routine routine);
   void Stop(RoutineId id);
   void StopAll(const Object* owner);
+  // Ends the owner's routines and delayed calls.
+  void Release(const Object* owner);
   bool Running(RoutineId id) const;
 
   void Invoke(const Object* owner, const std::string& name, double delay, double rate, std::function<void()> call);
@@ -28,7 +31,8 @@ class Scheduler {
   // Resumes what is due. Called once per frame after Update.
   void Tick();
   void Clear();
-  std::size_t routineCount() const { return routines_.size(); }
+  // Routines still to run.
+  std::size_t routineCount() const;
 
  private:
   struct Entry {

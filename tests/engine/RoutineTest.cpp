@@ -100,6 +100,49 @@ TEST_F(RoutineTest, StopCoroutineAndOwnerDestructionEndRoutines) {
   EXPECT_EQ(engine.scheduler().routineCount(), 0u);
 }
 
+// A table that deals, waits for the deal to end, then names the winner.
+class Table : public eng::Component {
+ public:
+  eng::Routine Deal() {
+    co_await eng::WaitForSeconds(0.3);
+    dealtAt = eng::Time::time();
+  }
+  eng::Routine Round(bool& freed) {
+    Guard guard{&freed};
+    co_await eng::WaitForRoutine(StartCoroutine(Deal()));
+    resumedAt = eng::Time::time();
+    co_await eng::WaitForRoutine(12345);  // no such routine: goes on at once
+    co_await eng::WaitForSeconds(10);
+  }
+  struct Guard {
+    bool* freed;
+    ~Guard() { *freed = true; }
+  };
+  double dealtAt = -1, resumedAt = -1;
+};
+
+TEST_F(RoutineTest, ARoutineAwaitsAnotherAndAScreensRoutinesEndWithItsScene) {
+  engine.scenes().Register("Table", [](eng::GameObject& root) { root.AddChild("T")->AddComponent<Table>(); });
+  engine.scenes().Register("Lobby", [](eng::GameObject&) {});
+  engine.scenes().LoadScene("Table");
+  frames(1);
+  auto* table = engine.scenes().Find("T")->GetComponent<Table>();
+  bool roundFreed = false;
+  table->StartCoroutine(table->Round(roundFreed));
+  frames(5);
+  EXPECT_GT(table->dealtAt, 0);
+  EXPECT_GE(table->resumedAt, table->dealtAt);
+  EXPECT_LE(table->resumedAt, table->dealtAt + 0.1 + 1e-9);  // the next frame at the latest
+  EXPECT_FALSE(roundFreed);
+
+  eng::Ref<Table> ref(table);
+  engine.scenes().LoadScene("Lobby");
+  frames(1);
+  EXPECT_TRUE(roundFreed);  // ended as the scene went, while the table still stood
+  EXPECT_EQ(engine.scheduler().routineCount(), 0u);
+  EXPECT_FALSE(ref);
+}
+
 eng::Routine Throws() {
   co_await eng::NextFrame();
   throw std::runtime_error("boom");

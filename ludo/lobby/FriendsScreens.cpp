@@ -136,8 +136,9 @@ eng::GameObject* BuildWaitingScreen(eng::GameObject& parent, const char* name, c
   return screen;
 }
 
-void BuildTimerOver(eng::GameObject& screen, CreateSearchingPlayer* controller) {
-  auto* popup = LobbyLook::MakeScreen(screen, "TimerOver");
+// Above both waiting screens: the room's time runs out for its creator and its friends alike.
+void BuildTimerOver(eng::GameObject& parent, CreateSearchingPlayer* controller) {
+  auto* popup = LobbyLook::MakeScreen(parent, "TimerOver");
   auto* box = MakePanel(*popup, "BG", Theme::Panel, 28);
   box->rect().Place({0.5f, 0.5f}, {0, 0}, {580, 380});
   box->rect().SetScale(0);
@@ -149,7 +150,7 @@ void BuildTimerOver(eng::GameObject& screen, CreateSearchingPlayer* controller) 
   controller->timerOverObject = popup;
 }
 
-void BuildCreateWaiting(eng::GameObject& parent) {
+CreateSearchingPlayer* BuildCreateWaiting(eng::GameObject& parent) {
   auto* screen = BuildWaitingScreen(parent, "PlayerFindingScreenCreate", "Your Room");
   auto* controller = screen->AddComponent<CreateSearchingPlayer>();
   auto* sheet = screen->Find("BG");
@@ -179,9 +180,8 @@ void BuildCreateWaiting(eng::GameObject& parent) {
   auto* play = MakeButton(*sheet, "Play", "Start Game", ButtonStyle::Primary);
   play->rect().Place({0.5f, 0}, {0, 80}, {420, Theme::ButtonHeight});
   BindButton(*play, *controller, &CreateSearchingPlayer::onSelectButton);
-  // The time-over popup covers the back button too: its own button is the way out.
   LobbyLook::AddBackToHome(*screen);
-  BuildTimerOver(*screen, controller);
+  return controller;
 }
 
 void BuildJoinWaiting(eng::GameObject& parent) {
@@ -212,6 +212,7 @@ eng::GameObject* BuildFriendsScreen(eng::GameObject& parent) {
 }
 
 void BuildWaitingScreens(eng::GameObject& parent) {
-  BuildCreateWaiting(parent);
+  auto* create = BuildCreateWaiting(parent);
   BuildJoinWaiting(parent);
+  BuildTimerOver(parent, create);
 }

@@ -248,11 +248,20 @@ TEST_F(LobbyFriendsTest, TimeOverPopupClosesTheWaitingScreen) {
   TakeRequests();
   Inject("PVT_T_R", Json::object());
   app.Advance(kSettle);
-  EXPECT_TRUE(Visible(std::string(kCreate) + "/TimerOver/BG"));
+  EXPECT_TRUE(Visible("TimerOver/BG"));
   Tap(CreateSearchingPlayer::kTimerOverBack);
   EXPECT_TRUE(Find(kCreate)->rect().hidden());
-  EXPECT_TRUE(Find(std::string(kCreate) + "/TimerOver")->rect().hidden());
+  EXPECT_TRUE(Find("TimerOver")->rect().hidden());
   EXPECT_TRUE(TakeRequests().empty());
+
+  // A friend's room runs out too: the popup shows over the join screen and closes it.
+  friends().playerFriendState = State::Join;
+  Seat(1);
+  Inject("PVT_T_R", Json::object());
+  app.Advance(kSettle);
+  EXPECT_TRUE(Visible("TimerOver/BG"));
+  Tap(CreateSearchingPlayer::kTimerOverBack);
+  EXPECT_TRUE(Find(kJoin)->rect().hidden());
 }
 
 TEST_F(LobbyFriendsTest, PlayAsksTheServerToStart) {

@@ -10,7 +10,10 @@
 //
 // Options: "countdown" (seconds of "PTT", 30), "expireAfter" (seconds from "PTT" to "PVT_T_R",
 // countdown + 5), "friend" (a scripted friend joins each new room after this many seconds; off
-// when missing), "friendName" ("Ravi").
+// when missing), "friendName" ("Ravi"), "hostedRoom" (a room that a scripted host has made under
+// this code, for joining by code; off when missing), "fees" (answer the fee list "GMDS" with
+// these fees and the prize "GWA" with the fee times the seats less a tenth, until the Ludo table
+// does; off when missing).
 
 module.exports = function ludoRooms(table, options = {}, hooks = {}) {
   const countdown = options.countdown ?? 30;
@@ -58,7 +61,7 @@ module.exports = function ludoRooms(table, options = {}, hooks = {}) {
 
   function startCountdown(room) {
     if (room.timer) room.timer();
-    table.send(room.seats[0].link, "PTT", { time: countdown });
+    if (room.seats[0].link) table.send(room.seats[0].link, "PTT", { time: countdown });
     table.log("countdown", { room: room.code, time: countdown });
     room.timer = room.channel.after(expireAfter, () => {
       room.channel.send("PVT_T_R", {});
@@ -71,6 +74,22 @@ module.exports = function ludoRooms(table, options = {}, hooks = {}) {
     for (const s of room.seats) if (s.link) roomOf.delete(s.link);
     rooms.delete(room.code);
     room.channel.close();
+  }
+
+  function hostRoom(code) {
+    const room = { code, id: `room-${code}`, ms: 2, bv: options.fees?.[0] ?? 100, seats: [],
+                   channel: table.room(`ludo-room-${code}`) };
+    rooms.set(code, room);
+    seat(room, null, { id: `host-${code}`, name: options.friendName ?? "Ravi", pp: "", ult: "guest" }, "green");
+  }
+  if (options.hostedRoom) hostRoom(String(options.hostedRoom));
+
+  function fees(link) {
+    table.send(link, "GMDS", { tables_category: options.fees.map((fee, i) => ({ _id: `fee-${i + 1}`, fee })) });
+  }
+
+  function prize(link, data) {
+    table.send(link, "GWA", { win_amount: Math.floor(Number(data.bv) * Number(data.ms) * 0.9) });
   }
 
   function create(link, data) {
@@ -141,6 +160,14 @@ module.exports = function ludoRooms(table, options = {}, hooks = {}) {
           return play(link);
         case "LT":
           return leave(link);
+        case "GMDS":
+          if (!options.fees) return false;
+          fees(link);
+          return true;
+        case "GWA":
+          if (!options.fees) return false;
+          prize(link, data);
+          return true;
         default:
           return false;
       }

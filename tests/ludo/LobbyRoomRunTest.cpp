@@ -1,0 +1,103 @@
+// The client binary, headless against the test server's private Ludo rooms, driven as a player:
+// a room created, a scripted friend joining it, the countdown and the start; a room joined by its
+// code, and its time running out.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/ClientRun.h"
+#include "tests/support/ScratchDir.h"
+#include "tests/support/TestServer.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+using Lines = std::vector<std::string>;
+
+// The demo's sign-in with the rooms as its only table: a friend joins 2 s after a room is made,
+// "FRND1" waits for a friend, and a full room's time runs out 4 s after its 3 s countdown starts.
+json Scenario() {
+  std::ifstream file(TestServer::ScenarioDir() / "demo.json");
+  json scenario = json::parse(file);
+  scenario["table"] = {{"module", "ludo-rooms"},
+                       {"options",
+                        {{"friend", 2}, {"hostedRoom", "FRND1"}, {"fees", {100, 500}}, {"countdown", 3},
+                         {"expireAfter", 4}}}};
+  return scenario;
+}
+
+const Lines kToFriends = {
+    "when visible GUEST within 20",
+    "at 0.2 type UserName asha",
+    "at 0.4 type Password s3cret",
+    "at 0.6 tap GUEST",
+    "when visible Ludo within 20",
+    "at 0.6 tap Ludo",
+    "when visible PlayWithFriends within 10",
+    "at 0.6 tap PlayWithFriends",
+    "when visible NextBtn within 5",
+    "at 0.6 tap NextBtn",
+};
+
+Lines With(Lines lines, const Lines& more) {
+  lines.insert(lines.end(), more.begin(), more.end());
+  return lines;
+}
+
+// The "data" of each request `en`, as its exact text on the wire.
+Lines RequestData(const TestServer& server, const std::string& en) {
+  Lines out;
+  for (const auto& r : server.Requests(en)) {
+    const std::string frame = r["frame"];
+    auto packet = json::parse(frame.substr(2), nullptr, false);
+    if (packet.is_array() && packet.size() == 2) out.push_back(packet[1]["data"].dump());
+  }
+  return out;
+}
+
+TEST(LobbyRoomRun, CreateARoomAFriendJoinsTheCountdownRunsAndPlayStarts) {
+  SKIP_WITHOUT_TEST_SERVER();
+  auto server = TestServer::WithScenario(Scenario());
+  ScratchDir dir;
+  const ClientRun run = ClientRun::Start(
+      *server, dir.file("data"), dir.path(), "LobbyRoomRun", "create", 18,
+      With(kToFriends, {"when visible CreateRoomScreen/Create within 5", "at 1.0 tap CreateRoomScreen/Create",
+                        "when visible PlayerFindingScreenCreate/BG/RoomCodeBg within 10",
+                        "when visible PlayerFindingScreenCreate/BG/Timer within 10",
+                        "at 0.5 tap PlayerFindingScreenCreate/BG/Play", "when scene LudoPlay within 10"}),
+      {"--seed", "3"});
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_EQ(RequestData(*server, "GMDS"), Lines{"{}"});
+  const Lines created = RequestData(*server, "CPT");
+  ASSERT_EQ(created.size(), 1u);
+  std::smatch code;
+  ASSERT_TRUE(std::regex_match(created[0], code,
+                               std::regex(R"re(\{"uid":"[^"]+","bv":100,"ms":2,"rn":"([A-Z0-9]{5})","token":"blue"\})re")))
+      << created[0];
+  EXPECT_EQ(RequestData(*server, "PLAYL"), Lines{R"({"tbid":"room-)" + code[1].str() + R"(","ms":2})"});
+  EXPECT_EQ(run.scenes.back(), "LudoPlay");
+}
+
+TEST(LobbyRoomRun, JoinARoomByItsCodeAndSeeItsTimeRunOut) {
+  SKIP_WITHOUT_TEST_SERVER();
+  auto server = TestServer::WithScenario(Scenario());
+  ScratchDir dir;
+  const ClientRun run = ClientRun::Start(
+      *server, dir.file("data"), dir.path(), "LobbyRoomRun", "join", 22,
+      With(kToFriends, {"at 1.0 tap joinroom", "at 1.4 type RoomCode FRND1", "at 1.8 tap JoinRoomScreen/Join",
+                        "when visible PlayerFindingScreenJoin/BG within 10", "when visible TimerOver/BG within 15",
+                        "at 0.5 tap TimerOverBackBtn", "when visible PlayWithFriends within 5"}));
+  ASSERT_EQ(run.status, 0) << run.log;
+  const Lines joined = RequestData(*server, "JFPT");
+  ASSERT_EQ(joined.size(), 1u);
+  EXPECT_TRUE(std::regex_match(joined[0], std::regex(R"re(\{"uid":"[^"]+","code":"FRND1","token":"blue"\})re")))
+      << joined[0];
+  EXPECT_TRUE(server->Requests("LT").empty()) << "the time-over popup's back button sends nothing";
+}
+
+}  // namespace

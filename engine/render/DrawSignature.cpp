@@ -11,7 +11,8 @@ void addObject(LookHash& look, const GameObject& object) {
   look.Add(object.activeSelf(), object.destroyed());
   if (!object.activeSelf() || object.destroyed()) return;
   const RectTransform& t = object.rect();
-  look.Add(t.anchorMin, t.anchorMax, t.pivot, t.anchoredPosition, t.sizeDelta, t.scale, t.rotation, object.alpha);
+  look.Add(t.anchorMin, t.anchorMax, t.pivot, t.anchoredPosition, t.sizeDelta, t.scale, t.rotation, t.rotationY,
+           object.alpha, object.sortingOrder.has_value(), object.sortingOrder.value_or(0));
   if (t.hidden() || !(object.alpha > 0)) return;
   look.Add(object.components().size());
   for (const auto& c : object.components()) {

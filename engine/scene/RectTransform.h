@@ -14,6 +14,9 @@ struct RectTransform {
   Vec2 sizeDelta{100, 100};
   Vec2 scale{1, 1};
   float rotation = 0;  // degrees, clockwise
+  // Degrees about the vertical axis (a card turning over): drawn as a horizontal squash by its
+  // cosine, so edge-on at 90 and mirrored beyond it.
+  float rotationY = 0;
 
   // Stretch to fill the parent, with margins.
   void Fill(float left = 0, float top = 0, float right = 0, float bottom = 0) {

@@ -50,6 +50,10 @@ Tweens::Handle Tweens::Scale(GameObject* target, float to, float duration) {
   return add(target, TweenKind::Scale, {to, to}, duration);
 }
 
+Tweens::Handle Tweens::Scale(GameObject* target, Vec2 to, float duration) {
+  return add(target, TweenKind::Scale, to, duration);
+}
+
 Tweens::Handle Tweens::Move(GameObject* target, Vec2 to, float duration) {
   return add(target, TweenKind::Move, to, duration);
 }
@@ -62,6 +66,10 @@ Tweens::Handle Tweens::MoveWorld(GameObject* target, Vec2 to, float duration) {
 
 Tweens::Handle Tweens::Rotate(GameObject* target, float toDegrees, float duration) {
   return add(target, TweenKind::Rotate, {toDegrees, 0}, duration);
+}
+
+Tweens::Handle Tweens::RotateY(GameObject* target, float toDegrees, float duration) {
+  return add(target, TweenKind::RotateY, {toDegrees, 0}, duration);
 }
 
 Tweens::Handle Tweens::Fade(GameObject* target, float toAlpha, float duration) {
@@ -108,6 +116,7 @@ Vec2 Tweens::current(const Tween& t, GameObject& target) const {
     case TweenKind::Move: return t.world ? target.position() : target.rect().anchoredPosition;
     case TweenKind::Scale: return target.rect().scale;
     case TweenKind::Rotate: return {target.rect().rotation, 0};
+    case TweenKind::RotateY: return {target.rect().rotationY, 0};
     case TweenKind::Fade: return {target.alpha, 0};
     case TweenKind::Value: return t.from;
   }
@@ -124,6 +133,7 @@ void Tweens::apply(const Tween& t, GameObject& target, Vec2 value) const {
       break;
     case TweenKind::Scale: target.rect().scale = value; break;
     case TweenKind::Rotate: target.rect().rotation = value.x; break;
+    case TweenKind::RotateY: target.rect().rotationY = value.x; break;
     case TweenKind::Fade: target.alpha = value.x; break;
     case TweenKind::Value: break;
   }

@@ -8,7 +8,7 @@
 
 namespace eng {
 
-enum class TweenKind { Move, Scale, Rotate, Fade, Value };
+enum class TweenKind { Move, Scale, Rotate, Fade, Value, RotateY };
 
 // Runs tweens in game time, after routines. A tween ends with its object. When a move, scale,
 // rotate or fade tween begins (after its delay) it replaces the older tweens of its kind on its
@@ -31,11 +31,14 @@ class Tweens {
 
   // Uniform scale to `to`.
   Handle Scale(GameObject* target, float to, float duration);
+  Handle Scale(GameObject* target, Vec2 to, float duration);
   // The anchored position to `to`.
   Handle Move(GameObject* target, Vec2 to, float duration);
   // The world position (GameObject::position) to `to`, in a straight line on the canvas.
   Handle MoveWorld(GameObject* target, Vec2 to, float duration);
   Handle Rotate(GameObject* target, float toDegrees, float duration);
+  // The turn about the vertical axis (RectTransform::rotationY) to `toDegrees`.
+  Handle RotateY(GameObject* target, float toDegrees, float duration);
   Handle Fade(GameObject* target, float toAlpha, float duration);
   // A value from `from` to `to`, handed to onUpdate each frame; owned by `owner`.
   Handle Value(GameObject* owner, Vec2 from, Vec2 to, float duration, std::function<void(Vec2)> onUpdate);

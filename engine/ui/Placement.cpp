@@ -1,6 +1,8 @@
 #include "engine/ui/Placement.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/Engine.h"
 #include "engine/platform/Screen.h"
@@ -11,9 +13,14 @@ namespace eng {
 namespace {
 
 Affine ownTransform(const RectTransform& t, const Rect& r) {
-  if (t.scale == Vec2{1, 1} && t.rotation == 0) return {};
+  if (t.scale == Vec2{1, 1} && t.rotation == 0 && t.rotationY == 0) return {};
   Vec2 pivot{r.x + t.pivot.x * r.w, r.y + (1 - t.pivot.y) * r.h};
-  return Affine::About(pivot, t.scale, t.rotation);
+  Vec2 scale = t.scale;
+  if (t.rotationY != 0) {
+    double squash = std::cos(t.rotationY * std::numbers::pi / 180);
+    scale.x *= std::fabs(squash) < 1e-6 ? 0.0f : static_cast<float>(squash);  // edge-on exactly at 90
+  }
+  return Affine::About(pivot, scale, t.rotation);
 }
 
 }  // namespace

@@ -262,6 +262,17 @@ TEST_F(RenderTest, SortingOrderDrawsLayersAboveOrBeneathTreeOrder) {
   EXPECT_TRUE(near(p.at(120, 50), Color::Blue)) << show(p.at(120, 50));
 }
 
+TEST_F(RenderTest, CardTurnedPastAQuarterIsDrawnMirrored) {
+  auto* card = box(root.get(), 50, 20, 100, 60);
+  box(card, 0, 0, 50, 60)->AddComponent<eng::Image>(Color::Red);
+  box(card, 50, 0, 50, 60)->AddComponent<eng::Image>(Color::Blue);
+  card->rect().rotationY = 135;  // 71 wide, from x 64.6 to 135.4
+  Picture p = shot();
+  EXPECT_TRUE(near(p.at(80, 50), Color::Blue)) << show(p.at(80, 50));
+  EXPECT_TRUE(near(p.at(120, 50), Color::Red)) << show(p.at(120, 50));
+  EXPECT_TRUE(near(p.at(60, 50), background())) << show(p.at(60, 50));
+}
+
 TEST_F(RenderTest, ScrollViewClipsItsContent) {
   auto* view = box(root.get(), 50, 25, 100, 50);
   view->AddComponent<eng::ScrollView>();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/ui/Placement.h"
 
 namespace {
 
@@ -56,6 +57,36 @@ TEST_F(SpaceTest, TweenToAWorldPositionGoesStraightThereAcrossParents) {
   for (int i = 0; i < 5; ++i) engine.Step(0.05);
   ExpectNear(token->position(), target, "arrived");
   EXPECT_TRUE(done);
+}
+
+// A card turning over about its vertical axis is drawn squashed across, and mirrored past 90°.
+TEST(CardTurn, YTurnSquashesHorizontallyAndMirrorsPastAQuarter) {
+  eng::Engine engine;
+  auto* card = engine.scenes().sceneRoot()->AddChild("Card");
+  card->rect().Place({0.5f, 0.5f}, {0, 0}, {100, 140});
+  card->rect().scale = {1.2f, 0.8f};  // scales need not be uniform
+  struct Case {
+    float degrees, width;
+    bool mirrored;
+  };
+  const Case cases[] = {{0, 120, false}, {45, 120 * 0.70711f, false}, {90, 0, false}, {135, 120 * 0.70711f, true}};
+  for (const auto& c : cases) {
+    card->rect().rotationY = c.degrees;
+    eng::Placement at = eng::Placement::Of(*card, {720, 1280});
+    eng::Rect drawn = at.screenRect();
+    EXPECT_NEAR(drawn.w, c.width, 0.01f) << c.degrees;
+    EXPECT_NEAR(drawn.h, 112, 0.01f) << c.degrees;
+    EXPECT_NEAR(drawn.x + drawn.w / 2, 360, 0.01f) << c.degrees;  // about its pivot
+    EXPECT_EQ(at.toScreen.a < 0, c.mirrored) << c.degrees;
+  }
+  card->rect().rotationY = 180;
+  engine.tweens().RotateY(card, 360, 0.4f);
+  engine.tweens().Scale(card, eng::Vec2{1, 1.5f}, 0.4f);
+  for (int i = 0; i < 4; ++i) engine.Step(0.05);
+  EXPECT_NEAR(card->rect().rotationY, 270, 1e-3);  // half way: edge-on
+  for (int i = 0; i < 4; ++i) engine.Step(0.05);
+  EXPECT_EQ(card->rect().rotationY, 360);
+  EXPECT_EQ(card->rect().scale, (eng::Vec2{1, 1.5f}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The client binary, headless against the test server's private Ludo rooms, driven as a player:
-// a room created, a scripted friend joining it, the countdown and the start; a room joined by its
-// code, and its time running out.
+// The client binary, headless against the test server, driven as a player through the Ludo
+// lobby: the online and computer set-ups asking for a table; a private room created, a scripted
+// friend joining it, the countdown and the start; a room joined by its code, and its time running
+// out.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -21,9 +22,11 @@ using Lines = std::vector<std::string>;
 
 // The demo's sign-in with the rooms as its only table: a friend joins 2 s after a room is made,
 // "FRND1" waits for a friend, and a full room's time runs out 4 s after its 3 s countdown starts.
+// Every table request is refused, so the lobby's alert shows.
 json Scenario() {
   std::ifstream file(TestServer::ScenarioDir() / "demo.json");
   json scenario = json::parse(file);
+  scenario["rules"].push_back({{"on", "FTAJ"}, {"then", {{{"res", "FTAJ"}, {"data", {{"msg", "No table free"}}}}}}});
   scenario["table"] = {{"module", "ludo-rooms"},
                        {"options",
                         {{"friend", 2}, {"hostedRoom", "FRND1"}, {"fees", {100, 500}}, {"countdown", 3},
@@ -31,13 +34,16 @@ json Scenario() {
   return scenario;
 }
 
-const Lines kToFriends = {
+const Lines kToLobby = {
     "when visible GUEST within 20",
     "at 0.2 type UserName asha",
     "at 0.4 type Password s3cret",
     "at 0.6 tap GUEST",
     "when visible Ludo within 20",
     "at 0.6 tap Ludo",
+};
+
+const Lines kToFriends = {
     "when visible PlayWithFriends within 10",
     "at 0.6 tap PlayWithFriends",
     "when visible NextBtn within 5",
@@ -60,13 +66,45 @@ Lines RequestData(const TestServer& server, const std::string& en) {
   return out;
 }
 
-TEST(LobbyRoomRun, CreateARoomAFriendJoinsTheCountdownRunsAndPlayStarts) {
+TEST(LobbyClientRun, OnlineAndComputerSetUpsAskForATable) {
   SKIP_WITHOUT_TEST_SERVER();
   auto server = TestServer::WithScenario(Scenario());
   ScratchDir dir;
   const ClientRun run = ClientRun::Start(
-      *server, dir.file("data"), dir.path(), "LobbyRoomRun", "create", 18,
-      With(kToFriends, {"when visible CreateRoomScreen/Create within 5", "at 1.0 tap CreateRoomScreen/Create",
+      *server, dir.file("data"), dir.path(), "LobbyClientRun", "online", 17,
+      With(kToLobby, {"when visible OnlineMultiplayer within 10", "at 0.6 tap OnlineMultiplayer",
+                      "when visible GameSelection/PlusBtn within 5", "at 1.0 tap GameSelection/PlusBtn",
+                      "at 1.4 tap PlayOnlineScreen/BG/ColorSelection/GreenToken/green",
+                      "at 1.8 tap PlayOnlineScreen/BG/PlayButton", "when visible OkayALert within 5",
+                      "at 0.6 tap OkayALert", "at 1.0 tap PlayOnlineScreen/BackToHome", "at 1.6 tap Computer",
+                      "when visible ComputerScreen/BG/PlayButton within 5",
+                      "at 0.6 tap ComputerScreen/BG/PlayerSelection/FourPlayer/fourPlayer",
+                      "at 1.0 tap ComputerScreen/BG/PlayButton", "when visible OkayALert within 5"}));
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_EQ(RequestData(*server, "GMDS"), Lines{"{}"});
+  // The online screen's prize asks (the friends screen asks for four seats on the same list).
+  Lines online;
+  for (const auto& gwa : RequestData(*server, "GWA"))
+    if (gwa.find(R"("ms":2)") != std::string::npos) online.push_back(gwa);
+  EXPECT_EQ(online, (Lines{R"({"game_id":"","mode_id":"","ms":2,"bv":100,"from_plus":false,"is_teamup":false})",
+                           R"({"game_id":"","mode_id":"","ms":2,"bv":500,"from_plus":true,"is_teamup":false})"}));
+  const Lines tables = RequestData(*server, "FTAJ");
+  ASSERT_EQ(tables.size(), 2u);
+  EXPECT_TRUE(std::regex_match(
+      tables[0], std::regex(R"re(\{"uid":"[^"]+","gt":"normal","is_teamup":false,"bv":500,"ms":2,"token":"green"\})re")))
+      << tables[0];
+  EXPECT_TRUE(std::regex_match(
+      tables[1], std::regex(R"re(\{"uid":"[^"]+","gt":"normal","is_teamup":false,"bv":0,"ms":4,"token":"blue"\})re")))
+      << tables[1];
+}
+
+TEST(LobbyClientRun, CreateARoomAFriendJoinsTheCountdownRunsAndPlayStarts) {
+  SKIP_WITHOUT_TEST_SERVER();
+  auto server = TestServer::WithScenario(Scenario());
+  ScratchDir dir;
+  const ClientRun run = ClientRun::Start(
+      *server, dir.file("data"), dir.path(), "LobbyClientRun", "create", 18,
+      With(With(kToLobby, kToFriends), {"when visible CreateRoomScreen/Create within 5", "at 1.0 tap CreateRoomScreen/Create",
                         "when visible PlayerFindingScreenCreate/BG/RoomCodeBg within 10",
                         "when visible PlayerFindingScreenCreate/BG/Timer within 10",
                         "at 0.5 tap PlayerFindingScreenCreate/BG/Play", "when scene LudoPlay within 10"}),
@@ -83,13 +121,13 @@ TEST(LobbyRoomRun, CreateARoomAFriendJoinsTheCountdownRunsAndPlayStarts) {
   EXPECT_EQ(run.scenes.back(), "LudoPlay");
 }
 
-TEST(LobbyRoomRun, JoinARoomByItsCodeAndSeeItsTimeRunOut) {
+TEST(LobbyClientRun, JoinARoomByItsCodeAndSeeItsTimeRunOut) {
   SKIP_WITHOUT_TEST_SERVER();
   auto server = TestServer::WithScenario(Scenario());
   ScratchDir dir;
   const ClientRun run = ClientRun::Start(
-      *server, dir.file("data"), dir.path(), "LobbyRoomRun", "join", 22,
-      With(kToFriends, {"at 1.0 tap joinroom", "at 1.4 type RoomCode FRND1", "at 1.8 tap JoinRoomScreen/Join",
+      *server, dir.file("data"), dir.path(), "LobbyClientRun", "join", 22,
+      With(With(kToLobby, kToFriends), {"at 1.0 tap joinroom", "at 1.4 type RoomCode FRND1", "at 1.8 tap JoinRoomScreen/Join",
                         "when visible PlayerFindingScreenJoin/BG within 10", "when visible TimerOver/BG within 15",
                         "at 0.5 tap TimerOverBackBtn", "when visible PlayWithFriends within 5"}));
   ASSERT_EQ(run.status, 0) << run.log;

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "tambola/lobby/TambolaDashBoardScene.h"
 #include "tambola/lobby/TambolaGameManager.h"
+#include "tambola/room/TambolaCreateJoinController.h"
 #include "tambola/snapshot/TableSnapshots.h"
 #include "tambola/table/TambolaMatchController.h"
 #include "tambola/table/TambolaPlayScene.h"
@@ -39,6 +40,13 @@ void BindSlots() {
   lobby.OnReceiveFTAJ.BindInst(&TambolaGameManager::OnReceiveFTAJ);
   lobby.OnReceiveGAT.BindInst(&TambolaGameManager::OnReceiveGAT);
   lobby.OnReceiveIC_CHIPS.BindInst(&TambolaGameManager::OnReceiveIC_CHIPS);
+
+  auto& room = s.TambolaCreateJoinController;
+  room.onReceive_DJB_Event.BindInst(&TambolaCreateJoinController::onReceive_DJB_Event);
+  room.onReceiveIFPTEvent.BindInst(&TambolaCreateJoinController::onReceiveIFPTEvent);
+  room.onReceive_RFPT_Event.BindInst(&TambolaCreateJoinController::onReceive_RFPT_Event);
+  room.onReceiveWFPEvent.BindInst(&TambolaCreateJoinController::onReceiveWFPEvent);
+  room.openAlertPopup.BindInst(&TambolaCreateJoinController::openAlertPopup);
 }
 
 void Install(eng::SceneManager& scenes) {

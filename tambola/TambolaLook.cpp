@@ -4,8 +4,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "shell/look/Widgets.h"
+#include "shell/picture/IMGLoader.h"
 
 eng::GameObject* TambolaLook::Picture(eng::GameObject& parent, const std::string& name, const std::string& sprite,
                                       eng::Vec2 at, eng::Vec2 size) {
@@ -81,4 +83,40 @@ eng::GameObject* TambolaLook::CoinPill(eng::GameObject& parent, eng::Vec2 anchor
   amount->GetComponent<eng::Text>()->bold = true;
   amount->rect().Fill(64, 0, 10, 0);
   return coins;
+}
+
+eng::GameObject* TambolaLook::PlayerRow(eng::GameObject& parent, float width) {
+  auto* row = MakePanel(parent, "PlayerRow", FeltLight, 14);
+  row->rect().sizeDelta = {width, 64};
+  auto* frame = MakePanel(*row, "ProfilePP", Gold, 26);
+  frame->rect().Place({0, 0.5f}, {38, 0}, {52, 52});
+  auto* picture = frame->AddChild("Picture");
+  picture->AddComponent<eng::Image>("Dashboard/avatar")->raycastTarget = false;
+  picture->GetComponent<eng::Image>()->cornerRadius = 23;
+  picture->rect().Place({0.5f, 0.5f}, {0, 0}, {46, 46});
+  auto* name = MakeLabel(*row, "UserName", "", 24, Theme::Text, eng::Align::Left);
+  name->rect().Fill(78, 0, 12, 0);
+  row->SetActive(false);
+  return row;
+}
+
+eng::GameObject* TambolaLook::AddPlayerRow(eng::GameObject& rowTemplate, eng::GameObject& parent,
+                                           const std::string& shownName, const std::string& picURL) {
+  auto* grand = parent.parent() ? parent.parent()->parent() : nullptr;
+  auto* view = grand ? grand->GetComponent<eng::ScrollView>() : nullptr;
+  if (view) view->SetEnabled(false);
+  auto* row = rowTemplate.Clone(&parent);
+  row->SetName("PlayerUserProfle");
+  row->SetActive(true);
+  if (auto* pp = row->Find("ProfilePP"))
+    if (auto* picture = pp->GetChild(0)) {
+      auto* loader = picture->GetComponent<IMGLoader>();
+      if (!loader) loader = picture->AddComponent<IMGLoader>();
+      loader->LoadIMG(picURL, false);
+    }
+  if (auto* second = row->GetChild(1))
+    if (auto* text = second->GetComponent<eng::Text>()) text->text = shownName;
+  parent.rect().anchoredPosition.y = 0;
+  if (view) view->SetEnabled(true);
+  return row;
 }

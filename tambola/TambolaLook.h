@@ -36,6 +36,14 @@ struct TambolaLook {
   // "BG/Coins/coinText" and a close button named `closeAction`.
   static eng::GameObject* Sheet(eng::GameObject& parent, const std::string& name, const std::string& title,
                                 const std::string& closeAction);
+  // The inactive template of a player row `width` wide: the picture under "ProfilePP" (child 0),
+  // the name "UserName" (child 1).
+  static eng::GameObject* PlayerRow(eng::GameObject& parent, float width);
+  // Adds a copy of a PlayerRow template to a scrolling list's content `parent`, named
+  // "PlayerUserProfle", showing `shownName` and the picture at `picURL`; the list holds still
+  // while it grows and is back at its top after.
+  static eng::GameObject* AddPlayerRow(eng::GameObject& rowTemplate, eng::GameObject& parent,
+                                       const std::string& shownName, const std::string& picURL);
   // Calls `action` on each click of the button on `object`.
   static void OnTap(eng::GameObject* object, std::function<void()> action);
 };

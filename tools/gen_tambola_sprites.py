@@ -131,6 +131,16 @@ def ticket_icon(count):
     c.save("Tambola/tickets_%d" % count)
 
 
+def radio(on):
+    c = Canvas(64, 64)
+    draw(c, circle(32, 33, 28), (0, 0, 0, 60))
+    draw(c, circle(32, 32, 28), WHITE)
+    draw(c, ring(32, 32, 28, 23), GOLD_DARK if on else (150, 150, 150, 255))
+    if on:
+        draw(c, circle(32, 32, 15), (40, 168, 92, 255))
+    c.save("Tambola/ticket_radio_" + ("on" if on else "off"))
+
+
 def burst():
     c = Canvas(256, 256)
     for i in range(12):
@@ -173,6 +183,8 @@ def main():
     badge("ful_house", [0, 1, 2])
     for n in (1, 2, 3):
         ticket_icon(n)
+    radio(True)
+    radio(False)
     burst()
     trophy()
 

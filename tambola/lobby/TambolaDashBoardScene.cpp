@@ -12,6 +12,7 @@
 #include "tambola/lobby/TambolaGameManager.h"
 #include "tambola/lobby/TambolaSettingController.h"
 #include "tambola/lobby/TicketManager.h"
+#include "tambola/room/RoomPanelView.h"
 
 namespace {
 
@@ -125,24 +126,6 @@ void AddTicketScreen(eng::GameObject& lobby, TambolaGameManager& manager, const 
   }
 }
 
-void AddPartyScreen(eng::GameObject& lobby, TambolaGameManager& manager, const Lobby& handler) {
-  auto* party = Look::Sheet(lobby, "CreateJoin", "Private Room", "PartyBack");
-  auto* box = party->Find("BG");
-  Bind(box->Find("PartyBack"), handler);
-  const char* sides[] = {"CreateFees", "JoinFees"};
-  for (int s = 0; s < 2; ++s) {
-    auto* side = MakePanel(*box, sides[s], Look::FeltDeep, 20);
-    side->rect().Place({0.5f, 0.5f}, {(s ? 1 : -1) * 270.0f, -40}, {500, 360});
-    auto* heading = MakeLabel(*side, "Heading", s ? "Join a room" : "Create a room", Theme::BodySize, Theme::Text);
-    heading->rect().Place({0.5f, 1}, {0, -36}, {460, 44});
-    for (int i = 0; i < kOffers; ++i) {
-      auto* fee = MakeLabel(*side, "Fee" + std::to_string(i + 1), "-", Theme::BodySize, Look::Gold);
-      fee->rect().Place({0.5f, 0.5f}, {(i - 1) * 150.0f, 20}, {140, 44});
-      (s ? manager.joinTicketsCoins : manager.createTicketsCoins).emplace_back(fee->GetComponent<eng::Text>());
-    }
-  }
-}
-
 void AddSettings(eng::GameObject& root, const Lobby&) {
   auto* screen = Look::Dialog(root, "SettingScreen", {620, 470});
   auto* settings = screen->AddComponent<TambolaSettingController>();
@@ -229,7 +212,7 @@ void BuildTambolaDashBoard(eng::GameObject& root) {
   AddProfile(*lobby, *manager);
   AddModes(*lobby, handler);
   AddTicketScreen(*lobby, *manager, handler);
-  AddPartyScreen(*lobby, *manager, handler);
+  Bind(BuildRoomPanel(*lobby, *manager)->Find("BG/PartyBack"), handler);
   AddSettings(root, handler);
   AddPopups(root, *manager, handler);
 }

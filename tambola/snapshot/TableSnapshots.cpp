@@ -11,6 +11,7 @@
 #include "shell/sound/SoundManager.h"
 #include "tambola/claims/Prizes.h"
 #include "tambola/claims/WinningController.h"
+#include "tambola/room/TambolaCreateJoinController.h"
 #include "tambola/table/TambolaMatchController.h"
 #include "tambola/ticket/TicketController.h"
 
@@ -60,6 +61,12 @@ void ForOwnedSlots(const std::function<void(TicketController&)>& act) {
     if (auto* slot = TicketController::Slot(n)) act(*slot);
 }
 
+TambolaCreateJoinController* Room() {
+  auto* room = TambolaCreateJoinController::Inst;
+  if (!room || room->destroyed()) return nullptr;
+  return room;
+}
+
 TambolaMatchController* Table() {
   auto* table = TambolaMatchController::Inst;
   if (!table || table->destroyed()) return nullptr;
@@ -81,6 +88,11 @@ void TableSnapshots::GTIT_Data(const Json& data) {
   for (const auto& entry : Players(data)) {
     if (!Seated(entry)) continue;
     const int si = BasicStuff::ReadInt(entry, "si");
+    if (privateRoom) {
+      const std::string name = BasicStuff::Text(BasicStuff::At(entry, {"ui", "un"}));
+      const std::string picture = BasicStuff::Text(BasicStuff::At(entry, {"ui", "pp"}));
+      if (auto* room = Room()) room->GeneratePlayer(si, name, picture);
+    }
     if (si != gs.userinfo.Player_Seat) continue;
     const Json& tickets = BasicStuff::At(entry, "ticketsNo");
     if (!tickets.is_array()) throw BadValue("\"ticketsNo\" is no list");
@@ -91,13 +103,32 @@ void TableSnapshots::GTIT_Data(const Json& data) {
   if (!privateRoom) return;
   gs.modeValue = BasicStuff::Read(data, "gt");
   gs.adminID = BasicStuff::Read(data, "adminID");
+  const std::string code = BasicStuff::Read(data, "code");
+  auto* room = Room();
+  if (!room) {
+    eng::LogWarning("GTIT: a private room's seat without the room panel");
+    return;
+  }
+  room->setRoomIdForJoinPlayers(code);
+  room->OpenWaitforPlayerPopup();
 }
 
 void TableSnapshots::setJTTData(const Json& data) {
   auto& gs = State();
   BasicStuff::Read(data, "_id");
-  BasicStuff::ReadInt(data, "si");
-  gs.MaxPlayer = BasicStuff::ReadInt(data, "ap");
+  const int si = BasicStuff::ReadInt(data, "si");
+  const int players = BasicStuff::ReadInt(data, "ap");
+  if (si < 0 || si >= TambolaCreateJoinController::kRoomSeats || players < 0 ||
+      players > TambolaCreateJoinController::kRoomSeats)
+    throw BadValue("JTT: seat " + std::to_string(si) + " or count " + std::to_string(players) + " is not of a room");
+  gs.MaxPlayer = players;
+  auto* room = Room();
+  if (players >= 2 && gs.adminID == gs.userinfo.ID && room) room->EnablePlayBtn();
+  if (gs.modename != kPrivateMode || si == gs.userinfo.Player_Seat) return;
+  const std::string name = BasicStuff::Read(data, "un");
+  const std::string picture = BasicStuff::Read(data, "pp");
+  BasicStuff::Read(data, "ult");
+  if (room) room->GeneratePlayer(si, name, picture);
 }
 
 void TableSnapshots::TADT_DATA_SET(const Json& data) {

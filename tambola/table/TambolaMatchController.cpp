@@ -17,14 +17,13 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "shell/anim/PanelAnimations.h"
 #include "shell/invite/SendRequest.h"
 #include "shell/loading/LudoLoading.h"
-#include "shell/picture/IMGLoader.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/sound/WinningSound.h"
+#include "tambola/TambolaLook.h"
 #include "tambola/claims/Prizes.h"
 #include "tambola/claims/WinningController.h"
 #include "tambola/table/Ball.h"
@@ -312,27 +311,11 @@ void TambolaMatchController::GeneratePlayer(int si, const std::string& name, con
   auto* parent = playerParent.get();
   auto* rowTemplate = playerTemplate.get();
   if (!parent || !rowTemplate) return;
-  auto* view = parent->parent() && parent->parent()->parent()
-                   ? parent->parent()->parent()->GetComponent<eng::ScrollView>()
-                   : nullptr;
-  if (view) view->SetEnabled(false);
-  auto* row = rowTemplate->Clone(parent);
-  row->SetName("PlayerUserProfle");
-  row->SetActive(true);
-  if (auto* pp = row->Find("ProfilePP"))
-    if (auto* picture = pp->GetChild(0)) {
-      auto* loader = picture->GetComponent<IMGLoader>();
-      if (!loader) loader = picture->AddComponent<IMGLoader>();
-      loader->LoadIMG(picURL, false);
-    }
+  const bool own = GS::Inst && si == GS::Inst->userinfo.Player_Seat;
+  auto* row = TambolaLook::AddPlayerRow(*rowTemplate, *parent, own ? "You" : name, picURL);
   auto* player = row->AddComponent<TambolaPlayers>();
   player->SeatIndex = si;
   player_list.emplace_back(player);
-  if (auto* second = row->GetChild(1))
-    if (auto* text = second->GetComponent<eng::Text>())
-      text->text = GS::Inst && si == GS::Inst->userinfo.Player_Seat ? "You" : name;
-  parent->rect().anchoredPosition.y = 0;
-  if (view) view->SetEnabled(true);
 }
 
 TambolaPlayers* TambolaMatchController::GetPlayerSetIndex(int id) const {

@@ -147,18 +147,7 @@ void AddPlayers(eng::GameObject& screen, TambolaMatchController& table) {
   list.object->rect().Fill(12, 48, 12, 12);
   table.playerParent = list.content;
 
-  auto* row = MakePanel(screen, "PlayerRow", Look::FeltLight, 14);
-  row->rect().sizeDelta = {kBoardW - 24, 64};
-  auto* frame = MakePanel(*row, "ProfilePP", Look::Gold, 26);
-  frame->rect().Place({0, 0.5f}, {38, 0}, {52, 52});
-  auto* picture = frame->AddChild("Picture");
-  picture->AddComponent<eng::Image>("Dashboard/avatar")->raycastTarget = false;
-  picture->GetComponent<eng::Image>()->cornerRadius = 23;
-  picture->rect().Place({0.5f, 0.5f}, {0, 0}, {46, 46});
-  auto* name = MakeLabel(*row, "UserName", "", 24, Theme::Text, eng::Align::Left);
-  name->rect().Fill(78, 0, 12, 0);
-  row->SetActive(false);
-  table.playerTemplate = row;
+  table.playerTemplate = Look::PlayerRow(screen, kBoardW - 24);
 }
 
 // The prize animation over ticket slot `n`: the prize picture with a spinning shine.

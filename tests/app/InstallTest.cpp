@@ -23,7 +23,7 @@ struct Layer {
 const Layer kLayers[] = {
     {ScreenHandlers::Table, true},
     {LudoHandlers::Table, false},
-    {TambolaHandlers::Table, false},
+    {TambolaHandlers::Table, true},
     {TeenPattiHandlers::Table, true},
 };
 

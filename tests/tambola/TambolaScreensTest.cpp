@@ -53,3 +53,50 @@ TEST(TambolaScreens, LobbyAndBuyPanel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TambolaScreens, PrivateRoomPanels) {
+  using Json = TambolaFixture::Json;
+  TambolaFixture t;
+  t.app.gs->userinfo.ID = "u-1";
+  t.app.gs->userinfo.Chips = 12500;
+  t.app.Load(SceneNames::TambolaDashBoard);
+  t.app.Tap("TambolaLobby/Party");
+  t.Event("GAT", {{"tickets", Json::array({{{"_id", "a"}, {"fee", 1000}, {"ticket", 1}},
+                                          {{"_id", "b"}, {"fee", 2000}, {"ticket", 2}},
+                                          {{"_id", "c"}, {"fee", 3000}, {"ticket", 3}}})}});
+  t.app.Advance(0.6);
+  t.Shot("room-choice");
+  t.app.Tap("CreateJoin/BG/Create");
+  t.app.Advance(0.6);
+  t.app.Tap("CreatePopup/BG/createTicket2");
+  t.Shot("room-create");
+  t.Event("GTIT", {{"si", 0}, {"uid", "u-1"}, {"mode", "normal"}, {"_id", "room-1"},
+                   {"pi", Json::array({TambolaFixture::PlayerEntry(0, "Me"), TambolaFixture::PlayerEntry(1, "Ravi")})},
+                   {"gt", "private"}, {"adminID", "u-1"}, {"code", "KQ7Z2"}});
+  t.Event("JTT", {{"_id", "x"}, {"si", 2}, {"ap", 3}, {"un", "Zoya"}, {"pp", ""}, {"ult", "guest"}});
+  t.Event("IFPT", {{"_id", "req-1"}, {"t_id", "room-1"}, {"bv", 2000}, {"msg", "Kabir wants to join your room"}, {"s", "3"}});
+  t.app.Advance(0.6);
+  t.Shot("room-waiting-request");
+}
+
+TEST(TambolaScreens, PrivateRoomJoinSide) {
+  TambolaFixture t;
+  t.app.gs->userinfo.ID = "u-1";
+  t.app.Load(SceneNames::TambolaDashBoard);
+  t.app.Tap("TambolaLobby/Party");
+  t.app.Advance(0.6);
+  t.app.Tap("CreateJoin/BG/Join");
+  t.app.Advance(0.6);
+  t.app.Tap("JoinPopup/BG/joinTable");
+  t.app.Advance(0.6);
+  t.Shot("room-join-alert");
+  t.app.Tap("JoinPopup/BG/Alert/Ok");
+  t.Event("WFP", {{"_id", "room-1"}, {"bv", 1000}, {"code", "KQ7Z2"}});
+  t.Event("DJB", TambolaFixture::Json::object());
+  t.app.Advance(0.6);
+  t.Shot("room-join-accepted");
+}
+
+}  // namespace

@@ -1,0 +1,275 @@
+#include "tambola/room/TambolaCreateJoinController.h"
+
+#include "core/BasicStuff.h"
+#include "core/GS.h"
+#include "core/SocketEventManager.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "shell/anim/PanelAnimations.h"
+#include "shell/invite/SendRequest.h"
+#include "shell/loading/LudoLoading.h"
+#include "shell/sound/SoundManager.h"
+#include "tambola/TambolaLook.h"
+
+namespace {
+
+using Anim = PanelAnimations;
+
+eng::GameObject* BG(const eng::Ref<eng::GameObject>& popup) {
+  auto* p = popup.get();
+  return p ? p->Find("BG") : nullptr;
+}
+
+void Show(const eng::Ref<eng::GameObject>& popup, bool on) {
+  if (auto* p = popup.get()) p->rect().SetScale(on ? 1.0f : 0.0f);
+}
+
+void SetText(const eng::Ref<eng::Text>& label, const std::string& value) {
+  if (auto* t = label.get()) t->text = value;
+}
+
+eng::Text* TextAt(eng::GameObject* object) { return object ? object->GetComponent<eng::Text>() : nullptr; }
+
+// A button shown or hidden by its image: hidden, it is neither drawn nor tapped.
+void ShowButton(const eng::Ref<eng::GameObject>& button, bool on) {
+  auto* b = button.get();
+  if (!b) return;
+  if (auto* image = b->GetComponent<eng::Image>()) image->SetEnabled(on);
+  if (auto* clickable = b->GetComponent<eng::Button>()) clickable->SetEnabled(on);
+  for (int i = 0; i < b->childCount(); ++i)
+    if (auto* label = b->GetChild(i)->GetComponent<eng::Text>()) label->SetEnabled(on);
+}
+
+void Overlay(bool open) {
+  auto* overlay = LudoLoading::Inst;
+  if (!overlay) return;
+  if (open)
+    overlay->OpenLoadingScreen(LudoLoading::kPleaseWait);
+  else
+    overlay->CloseLoadingScreen();
+}
+
+void Send(const std::function<EventEnvelope(SocketEventManager&)>& build) {
+  SendRequest("TambolaCreateJoinController", build);
+}
+
+}  // namespace
+
+std::string TambolaCreateJoinController::MakeRoomCode() {
+  constexpr int kLetters = sizeof(kAlphabet) - 1;
+  std::string code;
+  for (int i = 0; i < kCodeLength; ++i) code += kAlphabet[eng::Random::Range(0, kLetters)];
+  return code;
+}
+
+void TambolaCreateJoinController::Awake() {
+  Inst = this;
+  waitPlayerList.clear();
+  auto& panel = gameObject();
+  createScreen = panel.Find("CreatePopup");
+  joinScreen = panel.Find("JoinPopup");
+  waitPlayerScreen = panel.Find("WaitingFoPlayers");
+  endGameScreen = panel.Find("EndGamePoup");
+  alertPopUp = panel.Find("JoinPopup/BG/Alert");
+  alertText = alertPopUp.get() ? TextAt(alertPopUp.get()->Find("titleText")) : nullptr;
+  auto codeText = [&panel](const char* path) -> eng::Text* {
+    auto* code = panel.Find(path);
+    return code ? TextAt(code->GetChild(0)) : nullptr;
+  };
+  roomId = codeText("CreatePopup/BG/YourCode");
+  waitRoomId = codeText("WaitingFoPlayers/BG/YourCode");
+  playBtn = panel.Find("WaitingFoPlayers/BG/PlayBtn");
+  joinBtn = panel.Find("WaitingFoPlayers/BG/JoinBtn");
+  for (auto* path : {"CreatePopup/BG/YourCode", "WaitingFoPlayers/BG/YourCode", "WaitingFoPlayers/BG/PlayBtn"})
+    if (!panel.Find(path)) eng::LogWarning(std::string("TambolaCreateJoinController: no ") + path);
+  ticketValue = kFees[0];
+  SetText(waitRoomId, "");
+  if (auto* gs = GS::Inst) gs->ticketNumber = 1;
+}
+
+void TambolaCreateJoinController::OnDestroy() {
+  if (Inst == this) Inst = nullptr;
+}
+
+void TambolaCreateJoinController::ShowCode(const std::string& code) {
+  SetText(roomId, kCodePrefix + code);
+  SetText(waitRoomId, kCodePrefix + code);
+}
+
+void TambolaCreateJoinController::ClearWaitingList() {
+  for (auto& row : waitPlayerList) eng::Destroy(row.get());
+  waitPlayerList.clear();
+}
+
+void TambolaCreateJoinController::ChooseTickets(std::array<eng::Ref<eng::Image>, 3>& radios, int count) {
+  for (auto& radio : radios)
+    if (auto* r = radio.get()) r->sprite = "Tambola/ticket_radio_off";
+  if (auto* r = radios[count - 1].get()) r->sprite = "Tambola/ticket_radio_on";
+  ticketValue = kFees[count - 1];
+  if (auto* gs = GS::Inst) gs->ticketNumber = count;
+}
+
+void TambolaCreateJoinController::onSelectGameButtons(const std::string& btnName) {
+  if (auto* sounds = SoundManager::Inst) sounds->PlaySound(sounds->ButtonClick);
+  for (int n = 1; n <= 3; ++n) {
+    if (btnName == "createTicket" + std::to_string(n)) return ChooseTickets(create, n);
+    if (btnName == "joinTicket" + std::to_string(n)) return ChooseTickets(join, n);
+  }
+  if (btnName == "Create") {
+    ClearWaitingList();
+    randomString = MakeRoomCode();
+    ShowCode(randomString);
+    Show(createScreen, true);
+    Anim::OpenPanelWithAnim(BG(createScreen));
+    GetCreateJoin = createJoin::Crate;
+  } else if (btnName == "Join") {
+    ClearWaitingList();
+    Show(joinScreen, true);
+    Anim::OpenPanelWithAnim(BG(joinScreen));
+    GetCreateJoin = createJoin::Join;
+  } else if (btnName == "createProceed") {
+    Send([this](SocketEventManager& m) { return m.SEND_CPTT_DATA(ticketValue, kRoomSeats, randomString, partyName); });
+    Overlay(true);
+  } else if (btnName == "joinTable") {
+    if (joinId.empty()) return openAlertPopup("Please enter room name");
+    Overlay(true);
+    Send([this](SocketEventManager& m) { return m.SEND_JFPTT_DATA(ticketValue, joinId); });
+  } else if (btnName == "JOINOpponent") {
+    Send([this](SocketEventManager& m) { return m.SEND_JPT_DATA(tb_Id, bv); });
+    ShowButton(joinBtn, false);
+  } else if (btnName == "Play") {
+    Overlay(true);
+    Send([](SocketEventManager& m) { return m.SEND_PLAY_DATA(); });
+  } else if (btnName == "Ok") {
+    Anim::ClosePanelWithAnim(alertPopUp.get());
+  } else if (btnName == "BackOnPlay") {
+    Show(endGameScreen, true);
+    Anim::OpenPanelWithAnim(BG(endGameScreen));
+    Show(waitPlayerScreen, false);
+    Anim::ClosePanelWithAnim(BG(waitPlayerScreen));
+  } else if (btnName == "endGameNo") {
+    Show(endGameScreen, false);
+    Anim::ClosePanelWithAnim(BG(endGameScreen));
+    Show(waitPlayerScreen, true);
+    Anim::OpenPanelWithAnim(BG(waitPlayerScreen));
+  } else if (btnName == "endGameYes") {
+    for (auto* popup : {&createScreen, &waitPlayerScreen, &endGameScreen, &joinScreen}) {
+      Anim::ClosePanelWithAnim(BG(*popup));
+      Show(*popup, false);
+    }
+    ClearWaitingList();
+    Send([](SocketEventManager& m) { return m.SEND_LTT_DATA(); });
+    randomString.clear();
+  }
+}
+
+void TambolaCreateJoinController::OnEnterEndPartyName(eng::InputField* inputField) {
+  if (inputField) partyName = inputField->text;
+}
+
+void TambolaCreateJoinController::OnEnterEndJoinId(eng::InputField* inputField) {
+  if (inputField) joinId = inputField->text;
+}
+
+void TambolaCreateJoinController::onClickAcceptButton() {
+  Send([this](SocketEventManager& m) { return m.SEND_ATR_DATA(request_Id, s_ID, tb_Id, bv); });
+  Show(NotificatioPopUp, false);
+}
+
+void TambolaCreateJoinController::onClickDeniedButton() {
+  Send([this](SocketEventManager& m) { return m.SEND_RFPT_DATA(request_Id); });
+  Show(NotificatioPopUp, false);
+}
+
+void TambolaCreateJoinController::resetRoomID() {
+  SetText(roomId, "");
+  SetText(waitRoomId, "");
+}
+
+void TambolaCreateJoinController::onReceiveIFPTEvent(const EventEnvelope& data) {
+  // One request is pending at a time: a newer one replaces it, and the popup shows the newer.
+  request_Id.clear();
+  s_ID.clear();
+  tb_Id.clear();
+  bv = 0;
+  request_Id = BasicStuff::Read(data, "_id");
+  tb_Id = BasicStuff::Read(data, "t_id");
+  bv = BasicStuff::ReadInt(data, "bv");
+  if (GetCreateJoin == createJoin::Join) return;
+  SetText(notifyText, BasicStuff::Read(data, "msg"));
+  Show(NotificatioPopUp, true);
+  s_ID = BasicStuff::Read(data, "s");
+}
+
+void TambolaCreateJoinController::onReceiveWFPEvent(const EventEnvelope& data) {
+  Overlay(false);
+  tb_Id.clear();
+  bv = 0;
+  tb_Id = BasicStuff::Read(data, "_id");
+  bv = BasicStuff::ReadInt(data, "bv");
+  SetText(waitRoomId, kCodePrefix + BasicStuff::Read(data, "code"));
+  Anim::ClosePanelWithAnim(BG(joinScreen));
+  Show(joinScreen, false);
+  Show(waitPlayerScreen, true);
+  Anim::OpenPanelWithAnim(BG(waitPlayerScreen));
+  SetText(notifyOppnentText, "Waiting for accepting request by admin");
+  Show(NotificatioPopUpOpponent, true);
+}
+
+void TambolaCreateJoinController::onReceive_DJB_Event() {
+  SetText(notifyOppnentText, "Admin accept your request");
+  EnableJoinBtn();
+  Invoke("HideStatus", kAnswerShown, [this] { Show(NotificatioPopUpOpponent, false); });
+}
+
+void TambolaCreateJoinController::onReceive_RFPT_Event() {
+  SetText(notifyOppnentText, "Admin denied your request");
+  Invoke("HideStatus", kAnswerShown, [this] { Show(NotificatioPopUpOpponent, false); });
+  StartCoroutine(CloseRoomLater());
+}
+
+eng::Routine TambolaCreateJoinController::CloseRoomLater() {
+  co_await eng::WaitForSeconds(kAnswerShown);
+  Anim::ClosePanelWithAnim(BG(waitPlayerScreen));
+  co_await eng::WaitForSeconds(kCloseStep);
+  Show(waitPlayerScreen, false);
+  gameObject().rect().SetScale(0);
+}
+
+void TambolaCreateJoinController::openAlertPopup(const std::string& msg) {
+  Anim::OpenPanelWithAnim(alertPopUp.get());
+  SetText(alertText, msg);
+}
+
+void TambolaCreateJoinController::GeneratePlayer(int si, const std::string& name, const std::string& picURL,
+                                                 const std::string&) {
+  auto* parent = playerParent.get();
+  auto* rowTemplate = playerTemplate.get();
+  if (!parent || !rowTemplate) return;
+  if (si < 0 || si >= kRoomSeats) {
+    eng::LogWarning("TambolaCreateJoinController: seat " + std::to_string(si) + " is not a seat of a room");
+    return;
+  }
+  const bool own = GS::Inst && si == GS::Inst->userinfo.Player_Seat;
+  waitPlayerList.emplace_back(TambolaLook::AddPlayerRow(*rowTemplate, *parent, own ? "You" : name, picURL));
+}
+
+void TambolaCreateJoinController::setRoomIdForJoinPlayers(const std::string& code) { SetText(waitRoomId, kCodePrefix + code); }
+
+void TambolaCreateJoinController::OpenWaitforPlayerPopup() {
+  Overlay(false);
+  auto& leaving = GetCreateJoin == createJoin::Join ? joinScreen : createScreen;
+  Anim::ClosePanelWithAnim(BG(leaving));
+  Show(leaving, false);
+  Show(waitPlayerScreen, true);
+  Anim::OpenPanelWithAnim(BG(waitPlayerScreen));
+}
+
+void TambolaCreateJoinController::EnablePlayBtn() { ShowButton(playBtn, true); }
+
+void TambolaCreateJoinController::EnableJoinBtn() { ShowButton(joinBtn, true); }

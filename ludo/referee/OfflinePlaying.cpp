@@ -1,11 +1,11 @@
 #include "ludo/referee/OfflinePlaying.h"
 
 #include <algorithm>
-#include <random>
 
 #include "core/GS.h"
 #include "core/SettingsKeys.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Vibration.h"
 #include "engine/scene/GameObject.h"
@@ -53,10 +53,8 @@ bool OfflinePlaying::LocalGame() { return GS::Inst && GS::Inst->gameType == GS::
 
 void OfflinePlaying::Awake() {
   Inst = this;
-  if (!random) {
-    auto engine = std::make_shared<std::mt19937>(std::random_device{}());
-    random = [engine](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(*engine); };
-  }
+  // The app's one source of chance, which a run or a test can seed.
+  if (!random) random = [](int lo, int hi) { return eng::Random::Range(lo, hi + 1); };
   SetEnabled(LocalGame());
 }
 

@@ -18,7 +18,7 @@ class OfflinePlaying : public eng::Component {
   static constexpr double kPassSeconds = 0.4;
 
   static inline OfflinePlaying* Inst = nullptr;
-  // Uniform integer in [lo, hi]; tests seed or script it.
+  // Uniform integer in [lo, hi]; eng::Random unless a test scripts it.
   using RandomSource = std::function<int(int lo, int hi)>;
 
   bool winnerDeclare = false;

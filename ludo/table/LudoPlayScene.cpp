@@ -218,8 +218,9 @@ Players* BuildPanel(GameObject& root, const PanelSpot& spot, bool own) {
   auto* bg = AddImage(*panel, "BG", "Play/blue_player_bg", {}, {340, 150});
   players->mainBg = bg;
   players->PlayerBG = bg;
-  auto* chat = MakeButton(bg->gameObject(), "ChatOption", "", ButtonStyle::Neutral);
-  chat->rect().Place({0.5f, 0.5f}, {side * -20, 52}, {1, 1});
+  // The user chats from the own panel; the others keep an empty place the table set-up shows.
+  auto* chat = own ? MakeButton(bg->gameObject(), "ChatOption", "", ButtonStyle::Neutral)
+                   : bg->gameObject().AddChild("ChatOption");
   chat->rect().SetScale(0);
 
   auto* ring = AddImage(*panel, "Timer", "Play/timer_ring", {side * -100, 0}, {128, 128});

@@ -19,19 +19,22 @@ namespace {
 using Friends = PlayWithFriendsController;
 
 void BuildRoomSize(eng::GameObject& screen, Friends* controller) {
-  auto* sheet = LobbyLook::MakeSheet(screen, "PlayerSelect", "Room size", 560);
+  auto* sheet = LobbyLook::MakeSheet(screen, "PlayerSelect", "Room size", 620);
   LobbyLook::AddCaption(*sheet, "How many players?", -140);
   auto* row = sheet->AddChild("PlayerSelection");
-  row->rect().Place({0.5f, 1}, {0, -250}, {620, 96});
+  row->rect().Place({0.5f, 1}, {0, -290}, {620, 190});
   const struct {
     const char* name;
     const char* action;
     const char* caption;
-  } sizes[] = {{"TwoPlayer", "twoPlayer", "2"}, {"ThreePlayer", "threePlayer", "3"}, {"FourPlayer", "fourPlayer", "4"}};
+    const char* icon;
+  } sizes[] = {{"TwoPlayer", "twoPlayer", "2 Players", "Dashboard/2P_enable"},
+               {"ThreePlayer", "threePlayer", "3 Players", "Dashboard/3P__enable"},
+               {"FourPlayer", "fourPlayer", "4 Players", "Dashboard/4P_enable"}};
   for (int i = 0; i < 3; ++i) {
     auto* tile = LobbyLook::AddChoice(*row, sizes[i].name, "SelectBtn", i == 0 ? kRadioOn : kRadioOff,
-                                      sizes[i].action, std::string(sizes[i].caption) + " Players");
-    tile->rect().Place({0.5f, 0.5f}, {(i - 1) * 205.0f, 0}, {195, 96});
+                                      sizes[i].action, sizes[i].caption, sizes[i].icon);
+    tile->rect().Place({0.5f, 0.5f}, {(i - 1) * 205.0f, 0}, {195, 190});
     BindButton(*tile->Find(sizes[i].action), *controller, &Friends::onSelectButton);
   }
   auto* next = MakeButton(*sheet, "NextBtn", "Next", ButtonStyle::Primary);

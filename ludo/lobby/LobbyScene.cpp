@@ -77,7 +77,7 @@ void AddHeader(eng::GameObject& lobbyObject, LudoGameManager* lobby) {
   LobbyLook::AddSprite(*header, "Logo", "Dashboard/ludo")->rect().Place({0, 1}, {175, -70}, {84, 84});
   auto* title = MakeLabel(*header, "Title", "Ludo", Theme::TitleSize, Theme::Accent, eng::Align::Left);
   title->GetComponent<eng::Text>()->bold = true;
-  title->rect().Place({0, 1}, {345, -70}, {300, 80});
+  title->rect().Place({0, 1}, {380, -70}, {300, 80});
 
   BindButton(*RoundIconButton(*header, "Statistics", "Dashboard/ic_stats", {-170, -70}), *lobby,
              &LudoGameManager::onClickButtons);

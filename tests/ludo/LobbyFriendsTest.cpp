@@ -6,6 +6,7 @@
 #include "core/UtcText.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/ShareSheet.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -16,6 +17,7 @@
 #include "ludo/lobby/PlayWithFriendsController.h"
 #include "ludo/lobby/RoomCode.h"
 #include "shell/loading/LudoLoading.h"
+#include "shell/share/ShareController.h"
 #include "tests/ludo/LobbyFixture.h"
 
 namespace {
@@ -262,6 +264,22 @@ TEST_F(LobbyFriendsTest, TimeOverPopupClosesTheWaitingScreen) {
   EXPECT_TRUE(Visible("TimerOver/BG"));
   Tap(CreateSearchingPlayer::kTimerOverBack);
   EXPECT_TRUE(Find(kJoin)->rect().hidden());
+}
+
+// "Share" hands the code as the screen shows it to the share sheet.
+TEST_F(LobbyFriendsTest, ShareSendsTheRoomCode) {
+  app.app->AddComponent<ShareController>();
+  app.gs->playStoreLink = "https://store.example/tezro";
+  eng::ShareSheet::ResetForTests();
+  create().codeText.get()->text = "K7Q2Z";
+  Seat(0);
+  Tap(std::string(kCreate) + "/BG/Share");
+  ASSERT_EQ(eng::ShareSheet::shared().size(), 1u);
+  const auto& shared = eng::ShareSheet::shared().back();
+  EXPECT_EQ(shared.title, CreateSearchingPlayer::kShareTitle);
+  EXPECT_NE(shared.intent.extraText.find(std::string(CreateSearchingPlayer::kShareText) + "K7Q2Z"), std::string::npos)
+      << shared.intent.extraText;
+  EXPECT_NE(shared.intent.extraText.find("https://store.example/tezro"), std::string::npos);
 }
 
 TEST_F(LobbyFriendsTest, PlayAsksTheServerToStart) {

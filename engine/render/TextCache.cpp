@@ -6,13 +6,11 @@
 #include <algorithm>
 
 #include "engine/platform/Log.h"
+#include "engine/render/Fonts.h"
 
 namespace eng {
 
 namespace {
-
-constexpr const char* kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 int wrappedAlign(Align a) {
   float x = AlignX(a);
@@ -48,7 +46,7 @@ void TextCache::Clear() {
 TTF_Font* TextCache::font(int size, bool bold) {
   auto found = fonts_.find({size, bold});
   if (found != fonts_.end()) return found->second;
-  TTF_Font* f = ttf_ ? TTF_OpenFont(bold ? kBold : kRegular, size) : nullptr;
+  TTF_Font* f = ttf_ ? TTF_OpenFont(bold ? kBoldFont : kRegularFont, size) : nullptr;
   if (ttf_ && !f) LogError(std::string("font could not be opened: ") + TTF_GetError());
   return fonts_[{size, bold}] = f;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/scene/Math.h"
 #include "engine/ui/Align.h"
 #include "engine/ui/Graphic.h"
 
@@ -19,6 +20,10 @@ class Text : public Graphic {
   Align alignment = Align::Center;
   bool bold = false;
   bool wrap = true;
+
+  // The size the text takes when drawn: one line per line break, or wrapped at `width` (> 0).
+  Vec2 PreferredSize(float width = 0) const;
+  float preferredWidth() const { return PreferredSize().x; }
 
   void AddLook(LookHash& look) const override { look.Add(text, fontSize, alignment, bold, wrap, color); }
   std::shared_ptr<Component> Clone() const override { return CloneAs<Text>(*this); }

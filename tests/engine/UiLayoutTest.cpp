@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Placement.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -97,6 +98,31 @@ TEST_F(UiLayoutTest, ArrangesEveryFrame) {
   late->rect().sizeDelta = {100, 50};
   engine.Step(0.016);
   EXPECT_FLOAT_EQ(eng::ScreenRect(*late).y, 490 + 60);
+}
+
+}  // namespace
+
+namespace {
+
+// A chat bubble sizes itself to its text.
+TEST(TextMeasure, PreferredSizeOfAKnownStringOnOneLineAndWrapped) {
+  eng::Text label("Hello", 28);
+  eng::Vec2 one = label.PreferredSize();
+  EXPECT_NEAR(one.x, 71, 2);  // DejaVu Sans at 28 units
+  EXPECT_NEAR(one.y, 33, 2);
+  EXPECT_EQ(label.preferredWidth(), one.x);
+
+  label.text = "Hello Hello Hello";
+  eng::Vec2 wide = label.PreferredSize();
+  EXPECT_GT(wide.x, 3 * one.x);
+  EXPECT_EQ(wide.y, one.y);
+  eng::Vec2 wrapped = label.PreferredSize(one.x * 1.5f);  // one word a line
+  EXPECT_LE(wrapped.x, one.x * 1.5f);
+  EXPECT_EQ(wrapped.y, 3 * one.y);
+  label.bold = true;
+  EXPECT_GT(label.preferredWidth(), wide.x);
+  label.text.clear();
+  EXPECT_EQ(label.PreferredSize(), (eng::Vec2{0, 0}));
 }
 
 }  // namespace

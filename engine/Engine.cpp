@@ -88,6 +88,7 @@ void Engine::Step(double dt) {
   if (scenes_.ApplyPending()) {
     sceneShotName_ = scenes_.activeSceneName();
     sceneShotDue_ = Time::time() + kSceneShotDelay;
+    scenes_.SetCanvasSize(Screen::canvasSize());  // the new scene's own orientation, set as it woke
   }
   if (GameObject::TakeDestroyedFlag())
     for (auto* root : roots()) root->Sweep();

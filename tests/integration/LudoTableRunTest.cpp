@@ -1,6 +1,6 @@
 // The client binary at the test server's Ludo table, as a player: from the dashboard through the
-// online set-up to a seat against the computer, turns rolled and moved both ways, a canned chat
-// message and an emoji sent and shown, and the way out.
+// online set-up to a seat against the computer, a canned chat message and an emoji sent and
+// shown, turns rolled and moved both ways with a capture, the win screen and the way out.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,7 +18,7 @@ using json = nlohmann::json;
 using Lines = std::vector<std::string>;
 
 // The player's sign-in, answered by the scenario, and the Ludo table with the computer.
-json Scenario(const json& dice) {
+json Scenario(const json& dice, int endAfter) {
   json demo = json::parse(R"({"rules": []})");
   json answer = {{"tbid", ""}, {"_id", "u-asha"}, {"ult", "$req.ult"}, {"chips", 25000}, {"un", "asha"}, {"pp", ""},
                  {"winChips", "0"},
@@ -26,7 +26,7 @@ json Scenario(const json& dice) {
                                               {{"name", "Tambola"}, {"status", true}},
                                               {{"name", "Teenpatti"}, {"status", true}}})}};
   for (const char* en : {"LGN", "SP"}) demo["rules"].push_back({{"on", en}, {"then", {{{"res", "SP"}, {"after", 0.2}, {"data", answer}}}}});
-  demo["table"] = {{"module", "ludo"}, {"options", {{"think", 0.6}, {"dice", dice}}}, {"seed", 3}};
+  demo["table"] = {{"module", "ludo"}, {"options", {{"think", 0.6}, {"dice", dice}, {"endAfter", endAfter}}}, {"seed", 3}};
   return demo;
 }
 
@@ -42,13 +42,17 @@ std::vector<json> Sent(const TestServer& server, const std::string& en) {
   return out;
 }
 
-TEST(LudoTableRun, SeatedAgainstTheComputerPlaysTurnsBothWaysChatsAndLeaves) {
+// An own turn: wait for it, roll, and tap the token out on the board when the player must choose.
+Lines OwnTurn() { return {"when visible P1/Arrow within 15", "at 0.4 tap P1/Dice", "at 1.2 tap Board/Tokens/B1"}; }
+
+TEST(LudoTableRun, AgainstTheComputerChatsRollsCapturesAndWins) {
   SKIP_WITHOUT_TEST_SERVER();
-  // Own six (token 1 out by itself), own four (the same token on), the computer's two (nothing
-  // to move), own three, the computer's six (out) and its five.
-  auto server = TestServer::WithScenario(Scenario({6, 4, 2, 3, 6, 5, 1, 1}));
+  // Blue walks B1 out and on with five sixes and a one to step 26; green comes out with a six
+  // and a one to its step 2, the square of blue's step 28; blue's two captures it; blue's three,
+  // then the match ends by how far the tokens came.
+  auto server = TestServer::WithScenario(Scenario({6, 6, 6, 6, 6, 1, 6, 1, 2, 3}, 10));
   ScratchDir dir;
-  const Lines script = {
+  Lines script = {
       "when visible GUEST within 20",
       "at 0.2 type UserName asha",
       "at 0.4 type Password s3cret",
@@ -61,34 +65,36 @@ TEST(LudoTableRun, SeatedAgainstTheComputerPlaysTurnsBothWaysChatsAndLeaves) {
       "at 1.0 tap PlayOnlineScreen/BG/PlayButton",
       "when scene LudoPlay within 10",
       "when visible P1/Arrow within 10",
-      "at 0.5 tap P1/Dice",
-      "when visible P1/Arrow within 10",
-      "at 0.5 tap P1/Dice",
-      "when visible P1/Arrow within 15",
-      "at 0.5 tap P1/Dice",
-      "at 2.0 tap P1/BG/ChatOption",
+      "at 0.3 tap P1/BG/ChatOption",
       "when visible ChatScreen/BG/Messages/Viewport/Content/Message1 within 10",
       "at 0.5 tap ChatScreen/BG/Messages/Viewport/Content/Message1",
       "when visible P1/ChatBubble/Box within 10",
-      "at 0.5 tap P1/Emoji",
+      "at 0.3 tap P1/Emoji",
       "when visible EmojiPicker/Scroll/Viewport/Content/Emoji_4 within 10",
       "at 0.5 tap EmojiPicker/Scroll/Viewport/Content/Emoji_4",
-      "at 4.0 tap exit",
-      "when visible ExitToLobby/BG/exitYes within 10",
-      "at 0.6 tap ExitToLobby/BG/exitYes",
-      "when scene LudoDashBoard within 10",
   };
-  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "LudoTableRun", "computer", 40, script);
+  const Lines turn = OwnTurn();
+  for (int k = 0; k < 8; ++k) script.insert(script.end(), turn.begin(), turn.end());
+  script.insert(script.end(), {"when visible WinningScreen/BG within 15", "at 1.0 tap WinningScreen/BG/exitYes",
+                               "when scene LudoDashBoard within 10"});
+  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "LudoTableRun", "computer", 58, script);
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(run.scenes, (std::vector<std::string>{"Splace", "Login", "GameSelection", "LudoDashBoard", "LudoPlay",
                                                   "LudoDashBoard"}));
-  // Three own rolls asked for and three moves reported; the computer's two shown from the server.
-  EXPECT_EQ(server->Requests("RC").size(), 3u);
-  EXPECT_EQ(server->Requests("MUK").size(), 3u);
+  EXPECT_EQ(server->Requests("RC").size(), 8u);
+  EXPECT_EQ(server->Requests("MUK").size(), 8u);
   const auto moves = Sent(*server, "MUK");
-  ASSERT_GE(moves.size(), 4u);
+  ASSERT_EQ(moves.size(), 10u);
   EXPECT_EQ(moves[0], json::parse(R"({"si":0,"kukari":0,"dv":6})"));
-  EXPECT_EQ(moves[3]["si"], 2);  // the computer's own move
+  EXPECT_EQ(moves[6]["si"], 2);  // the computer's own moves
+  EXPECT_EQ(Sent(*server, "KUK"), (std::vector<json>{json::parse(R"({"kukari":0,"si":2})")}));
+  // The capturing move was reported as one by the client.
+  bool reported = false;
+  for (const auto& r : server->Requests("MUK")) reported |= std::string(r["frame"]).find("\"wk\":true") != std::string::npos;
+  EXPECT_TRUE(reported);
+  const auto result = Sent(*server, "WD");
+  ASSERT_EQ(result.size(), 1u);
+  EXPECT_EQ(result[0]["pi"][0]["status"], "firstwinner");
   EXPECT_EQ(Sent(*server, "SMIT").size(), 1u);
   EXPECT_EQ(Sent(*server, "SEMOJI"), (std::vector<json>{json::parse(R"({"eid":"Emoji_4","si":0})")}));
   EXPECT_EQ(server->Requests("LT").size(), 1u);

@@ -10,7 +10,8 @@
 // Options: "players" (seats at a table when the request does not say, 2), "think" (seconds a
 // computer seat waits before it rolls, 1), "turn" (seconds of a turn, 26), "dice" (a list of
 // values to play first, then seeded draws), "chips" (what the winner is paid, the fee times
-// the players).
+// the players), "endAfter" (end the match when this many turns have been played, ranking the
+// players still playing by how far their tokens have come; off when missing).
 
 const COLOURS = ["blue", "red", "green", "yellow"];
 const MESSAGES = ["Hello!", "Well played", "Hurry up!", "Oops", "Good luck", "Nice move", "Thank you", "Bye!"];
@@ -117,6 +118,8 @@ module.exports = function ludo(table, options = {}) {
   function startTurn(m, seat) {
     if (m.over) return;
     cancelTimers(m);
+    m.turns = (m.turns ?? 0) + 1;
+    if (options.endAfter && m.turns > options.endAfter) return finish(m, true);
     m.turn = seat.si;
     m.dv = draw();
     m.rolled = false;
@@ -194,9 +197,14 @@ module.exports = function ludo(table, options = {}) {
     return finish(m);
   }
 
-  function finish(m) {
+  function finish(m, byProgress = false) {
     m.over = true;
     cancelTimers(m);
+    if (byProgress) {
+      const progress = (s) => s.steps.reduce((a, b) => a + b, 0);
+      const open = m.seats.filter((s) => !s.rank).sort((a, b) => progress(b) - progress(a));
+      for (const s of open.slice(0, -1)) s.rank = ++m.ranks;
+    }
     const statuses = ["", "firstwinner", "secondwinner", "thirdwinner"];
     const pot = options.chips ?? m.bv * m.seats.length;
     const ranked = [...m.seats].sort((a, b) => (a.rank || 9) - (b.rank || 9));

@@ -22,7 +22,7 @@ struct Layer {
 
 const Layer kLayers[] = {
     {ScreenHandlers::Table, true},
-    {LudoHandlers::Table, false},
+    {LudoHandlers::Table, true},
     {TambolaHandlers::Table, true},
     {TeenPattiHandlers::Table, true},
 };

@@ -11,6 +11,14 @@
 // "chips" (a new player's chips, 25000), "signIn" (answer "LGN" and "SP" itself, true), and for
 // scripted runs "favour" (call the buyer's first top line before the rest, false) and "endAfter"
 // (end the game after this many numbers; every number when left out).
+//
+// Private rooms: "CPTT" makes a room under the client's code, "JFPTT" asks to join one by code
+// (the creator answers "IFPT" with "ATR" or "RFPT"; the joiner hears "WFP", then "DJB" or
+// "REPT", and takes the seat with "JPT"), and the creator starts it with "PLAY". Options:
+// "friend" ({"name", "after"}: a scripted friend asks to join every room the player makes, "after"
+// seconds on), "rooms" ([{"code", "admin", "approve", "after", "startAfter"}]: rooms of scripted
+// creators that answer a join request "after" seconds on and start "startAfter" seconds after
+// the player took the seat).
 
 const CLAIMS = ["early_five", "top", "middle", "bottom", "four_cor", "full_house"];
 const PRIZE_NAMES = {
@@ -178,10 +186,11 @@ module.exports = function tambola(table, options) {
     seat(link, player, mode, count);
   }
 
-  function seat(link, player, mode, count) {
+  function newGame(mode) {
     const max = NUMBERS[mode];
-    const game = {
-      id: `tambola-table-${++games}`,
+    games++;
+    return {
+      id: `tambola-table-${games}`,
       mode,
       max,
       room: table.room(`tambola-${games}`),
@@ -192,38 +201,175 @@ module.exports = function tambola(table, options) {
       pot: 0,
       ended: false,
     };
-    const me = { si: 0, name: player.name, ult: player.ult, player, link, bot: false, bought: count, marks: new Set(), won: [] };
-    me.tickets = Array.from({ length: count }, () => ({ rows: dealTicket(table, max) }));
+  }
+
+  function addHuman(game, link, player, count) {
+    const me = { si: game.seats.length, name: player.name, ult: player.ult, player, link, bot: false, bought: count,
+                 marks: new Set(), won: [] };
+    me.tickets = Array.from({ length: count }, () => ({ rows: dealTicket(table, game.max) }));
     game.seats.push(me);
-    for (let b = 0; b < botCount; b++) {
-      const bot = { si: b + 1, name: BOT_NAMES[b % BOT_NAMES.length], bot: true, bought: 1, marks: new Set(), won: [] };
-      bot.tickets = [{ rows: dealTicket(table, max) }];
-      game.seats.push(bot);
-    }
-    game.pot = game.seats.reduce((n, s) => n + fees[s.tickets.length - 1], 0);
+    player.game = game;
+    if (link) game.room.join(link);
+    return me;
+  }
+
+  function addBot(game, name, count = 1) {
+    const bot = { si: game.seats.length, name, bot: true, bought: count, marks: new Set(), won: [] };
+    bot.tickets = Array.from({ length: count }, () => ({ rows: dealTicket(table, game.max) }));
+    game.seats.push(bot);
+    return bot;
+  }
+
+  function seatedAnswer(game, me, extra) {
+    return { si: me.si, uid: me.player.id, mode: game.mode, _id: game.id, pi: players_(game, me), gt: game.mode,
+             adminID: "", code: "", ...extra };
+  }
+
+  function seat(link, player, mode, count) {
+    const game = newGame(mode);
+    const me = addHuman(game, link, player, count);
+    for (let b = 0; b < botCount; b++) addBot(game, BOT_NAMES[b % BOT_NAMES.length]);
     if (favour) {
       const first = me.tickets[0].rows[0].filter((n) => n !== 0);
       game.order = [...first, ...game.order.filter((n) => !first.includes(n))];
     }
-    player.game = game;
-    game.room.join(link);
-    table.send(link, "GTIT", {
-      si: me.si,
-      uid: player.id,
-      mode,
-      _id: game.id,
-      pi: players_(game, me),
-      gt: mode,
-      adminID: "",
-      code: "",
-    });
+    table.send(link, "GTIT", seatedAnswer(game, me));
     table.log("seated", { game: game.id, mode, tickets: count, link: link.number });
+    start(game);
+  }
+
+  // The match: the scene change, the match data, then a number every `every` seconds.
+  function start(game) {
+    game.started = true;
+    game.pot = game.seats.reduce((n, s) => n + (game.fee ?? fees[s.tickets.length - 1]), 0);
     game.room.after(0.5, () => sendToSeats(game, "PSCOT", {}));
     game.room.after(1.5, () => sendToSeats(game, "TADT", (s) => matchData(game, s)));
     game.room.after(firstCall, () => {
       call(game);
       game.stopCalls = game.room.every(every, () => call(game));
     });
+  }
+
+  // Private rooms, by code: the game (not started until "PLAY"), its creator's seat and the join
+  // requests waiting for the creator.
+  const rooms = new Map();
+  const requests = new Map(); // request id -> {room, link, player, count, name}
+  let lastRequest = 0;
+  const ROOM_FEES = [1000, 2000, 3000];
+
+  function roomEntry(room, seat) {
+    return { _id: room.game.id, si: seat.si, ap: room.game.seats.filter((x) => !x.left).length, un: seat.name, pp: "",
+             ult: seat.bot ? "guest" : seat.ult };
+  }
+
+  function roomAnswer(room, me) {
+    return seatedAnswer(room.game, me, { gt: "private", adminID: room.adminId, code: room.code });
+  }
+
+  function makeRoom(link, data) {
+    const player = playerOf(link);
+    const count = ROOM_FEES.indexOf(Number(data.bv)) + 1;
+    const code = String(data.rn ?? "");
+    if (count === 0 || Number(data.ms) !== 4 || !/^[A-Z0-9]{5}$/.test(code))
+      return table.send(link, "CPTT", { msg: "That room cannot be made" });
+    if (rooms.has(code)) return table.send(link, "CPTT", { msg: "That room code is taken, try again" });
+    if (player.chips < Number(data.bv)) return table.send(link, "IC", {});
+    const game = newGame("normal");
+    game.fee = Number(data.bv);
+    const room = { code, game, adminId: player.id, name: String(data.pn ?? "") };
+    rooms.set(code, room);
+    const me = addHuman(game, link, player, count);
+    table.send(link, "GTIT", roomAnswer(room, me));
+    table.log("room", { code, by: "player", tickets: count });
+    if (options.friend) {
+      const name = options.friend.name ?? "Ravi";
+      game.room.after(options.friend.after ?? 2, () => ask(room, { bot: true, name, count: 1 }));
+    }
+  }
+
+  // A join request reaches the room's creator (the player, or a scripted creator).
+  function ask(room, who) {
+    const id = `request-${++lastRequest}`;
+    requests.set(id, { room, ...who });
+    const admin = room.game.seats[0];
+    if (admin.bot) {
+      const answer = room.script.approve ? "ATR" : "RFPT";
+      room.game.room.after(room.script.after ?? 1, () => answerRequest(id, answer === "ATR"));
+    } else if (admin.link) {
+      table.send(admin.link, "IFPT", { _id: id, t_id: room.game.id, bv: room.game.fee, msg: `${who.name} wants to join your room`,
+                                       s: String(room.game.seats.length) });
+    }
+    table.log("asked", { code: room.code, request: id, name: who.name });
+  }
+
+  function answerRequest(id, approve) {
+    const request = requests.get(id);
+    if (!request) return;
+    requests.delete(id);
+    const { room } = request;
+    table.log(approve ? "approved" : "refused-join", { code: room.code, request: id });
+    if (request.bot) {
+      if (approve) takeSeat(room, request);
+      return;
+    }
+    table.send(request.link, approve ? "DJB" : "REPT", {});
+    if (approve) request.player.pendingRoom = room;
+  }
+
+  function takeSeat(room, who) {
+    const game = room.game;
+    const seat = who.bot ? addBot(game, who.name, who.count) : addHuman(game, who.link, who.player, who.count);
+    for (const other of game.seats)
+      if (other !== seat && other.link && !other.left) table.send(other.link, "JTT", roomEntry(room, seat));
+    if (!who.bot) table.send(who.link, "GTIT", roomAnswer(room, seat));
+    table.log("joined", { code: room.code, si: seat.si, name: seat.name });
+    if (room.script && !who.bot) game.room.after(room.script.startAfter ?? 2, () => play(room));
+  }
+
+  function joinByCode(link, data) {
+    const player = playerOf(link);
+    const code = String(data.code ?? "");
+    const count = ROOM_FEES.indexOf(Number(data.bv)) + 1;
+    const room = rooms.get(code) ?? scriptedRoom(code);
+    if (!room || room.game.started) return table.send(link, "WC", { msg: "No room is open under that code" });
+    if (count === 0 || Number(data.bv) !== room.game.fee)
+      return table.send(link, "WC", { msg: "This room plays a different ticket fee" });
+    if (room.game.seats.length >= 4) return table.send(link, "WC", { msg: "The room is full" });
+    table.send(link, "WFP", { _id: room.game.id, bv: room.game.fee, code });
+    ask(room, { link, player, count, name: player.name });
+  }
+
+  // A room of a scripted creator, made when the player first asks for its code.
+  function scriptedRoom(code) {
+    const script = (options.rooms ?? []).find((r) => r.code === code);
+    if (!script) return undefined;
+    const game = newGame("normal");
+    game.fee = script.fee ?? ROOM_FEES[0];
+    const room = { code, game, adminId: "scripted-admin", script: { approve: true, ...script } };
+    addBot(game, script.admin ?? "Meera");
+    rooms.set(code, room);
+    return room;
+  }
+
+  function joinSeat(link) {
+    const player = playerOf(link);
+    const room = player.pendingRoom;
+    if (!room || room.game.started) return;
+    player.pendingRoom = null;
+    takeSeat(room, { link, player, count: ROOM_FEES.indexOf(room.game.fee) + 1, name: player.name });
+  }
+
+  function play(room) {
+    if (room.game.started || room.game.seats.filter((x) => !x.left).length < 2) return;
+    rooms.delete(room.code);
+    table.log("room-started", { code: room.code });
+    start(room.game);
+  }
+
+  function playRequest(link) {
+    const player = playerOf(link);
+    const room = [...rooms.values()].find((r) => r.adminId === player.id && r.game.seats[0].player === player);
+    if (room) play(room);
   }
 
   function call(game) {
@@ -319,6 +465,8 @@ module.exports = function tambola(table, options) {
     if (!me || game.ended) return;
     me.left = true;
     sendToSeats(game, "LTT", { si: me.si });
+    for (const [code, room] of rooms)
+      if (room.game === game && (me.si === 0 || game.seats.every((x) => x.bot || x.left))) rooms.delete(code);
     if (game.seats.every((s) => s.bot || s.left)) {
       game.ended = true;
       game.room.close();
@@ -373,6 +521,24 @@ module.exports = function tambola(table, options) {
           return true;
         case "RJT":
           rejoin(link);
+          return true;
+        case "CPTT":
+          makeRoom(link, data);
+          return true;
+        case "JFPTT":
+          joinByCode(link, data);
+          return true;
+        case "ATR":
+          answerRequest(String(data.request_id), true);
+          return true;
+        case "RFPT":
+          answerRequest(String(data.request_id), false);
+          return true;
+        case "JPT":
+          joinSeat(link);
+          return true;
+        case "PLAY":
+          playRequest(link);
           return true;
         default:
           return false;

@@ -175,7 +175,7 @@ TEST(TambolaTableRun, TheDemoTourBuysATicketAndMarksNumbersAsTheyAreCalled) {
   ASSERT_FALSE(tour.empty());
   auto server = TestServer::WithScenarioFile(TestServer::ScenarioDir() / "demo.json");
   ScratchDir dir;
-  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TambolaTableRun", "tour", 26, tour);
+  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TambolaTableRun", "tour", 32, tour);
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(run.scenes.back(), "TambolaPlay");
   EXPECT_EQ(RequestData(*server, "FTAJT"), (Lines{R"({"ticket":1,"bv":100,"mode":"normal"})"}));

@@ -88,7 +88,13 @@ bool EventSystem::activate(GameObject* hit) {
   if (focused_.get() && focused_.get() != field) ClearFocus();
   if (!target) return false;
   if (auto* button = EnabledComponent<Button>(*target)) return button->Click();
-  if (!field->interactable) return false;
+  return Focus(field);
+}
+
+bool EventSystem::Focus(InputField* field) {
+  if (!field || !field->interactable || !field->isActiveAndEnabled() || !field->gameObject().visibleInHierarchy())
+    return false;
+  if (focused_.get() != field) ClearFocus();
   focused_ = field;
   field->SetFocused(true);
   return true;

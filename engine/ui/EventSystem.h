@@ -26,6 +26,9 @@ class EventSystem {
   bool Tap(GameObject* target, const std::vector<GameObject*>& roots);
   // Focuses the field and replaces its text, as typing would.
   bool Type(GameObject* target, const std::string& text, const std::vector<GameObject*>& roots);
+  // Focuses a field from code, as a tap on it would (the device keyboard opens); false for a
+  // field that is not interactable, enabled and visible.
+  bool Focus(InputField* field);
   // The field that typing goes to: focused, and still visible.
   InputField* focused() const;
   // Ends the focused field's edit.

@@ -1,5 +1,7 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/Engine.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Utf8.h"
 
 namespace eng {
@@ -39,6 +41,8 @@ void InputField::Backspace() {
   utf8::PopBack(shorter);
   SetText(std::move(shorter));
 }
+
+bool InputField::Focus() { return Engine::Exists() && Engine::Get().events().Focus(this); }
 
 void InputField::SetFocused(bool on) {
   if (focused_ == on) return;

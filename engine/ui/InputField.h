@@ -32,6 +32,8 @@ class InputField : public Component {
   Event<const std::string&> onEndEdit;
 
   bool isFocused() const { return focused_; }
+  // Takes the typing focus from code (EventSystem::Focus); false when it cannot.
+  bool Focus();
   // What is drawn for the text: one "•" per character when it is a password.
   std::string displayText() const;
   // Replaces the text, held to the limit; raises onValueChanged when it changed.

@@ -290,6 +290,26 @@ TEST_F(UiFieldTest, TapElsewhereEndsTheEditAndAHiddenFieldTakesNoTyping) {
   EXPECT_EQ(field->text, "me");
 }
 
+TEST_F(UiFieldTest, FocusFromCodeTakesTheTypingAsATapWould) {
+  auto* other = scene()->AddChild("RoomCode");
+  other->rect().Place({0.5f, 0.2f}, {0, 0}, {400, 80});
+  auto* code = other->AddComponent<eng::InputField>();
+  events().Tap(object, roots());
+  key(eng::PlatformEvent::Type::TextInput, "me");
+  EXPECT_TRUE(code->Focus());  // the lobby opens the keyboard on the room code
+  EXPECT_EQ(ended, std::vector<std::string>{"me"});
+  key(eng::PlatformEvent::Type::TextInput, "AB12C");
+  EXPECT_EQ(code->text, "AB12C");
+  EXPECT_TRUE(code->Focus());  // again: still focused, no edit ended
+  EXPECT_EQ(events().focused(), code);
+
+  other->rect().SetScale(0);  // a closed panel's field
+  EXPECT_FALSE(code->Focus());
+  field->interactable = false;
+  EXPECT_FALSE(field->Focus());
+  EXPECT_EQ(events().focused(), nullptr);
+}
+
 TEST_F(UiFieldTest, LimitAndBackspaceCountCharactersNotBytes) {
   field->characterLimit = 3;
   events().Tap(object, roots());

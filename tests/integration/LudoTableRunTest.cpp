@@ -100,4 +100,44 @@ TEST(LudoTableRun, AgainstTheComputerChatsRollsCapturesAndWins) {
   EXPECT_EQ(server->Requests("LT").size(), 1u);
 }
 
+TEST(LudoTableRun, AfterThePlayerIsAwayTheReturnRestoresTheBoard) {
+  SKIP_WITHOUT_TEST_SERVER();
+  json scenario = {{"table", {{"module", "ludo"},
+                              {"options", {{"think", 0.6}, {"dice", {6, 5, 2, 4, 1, 3}}, {"signIn", true}}},
+                              {"seed", 3}}}};
+  auto server = TestServer::WithScenario(scenario);
+  ScratchDir dir;
+  Lines script = {
+      "when visible GUEST within 20",
+      "at 0.2 type UserName asha",
+      "at 0.4 type Password s3cret",
+      "at 0.6 tap GUEST",
+      "when scene GameSelection within 10",
+      "at 0.3 tap Ludo",
+      "when scene LudoDashBoard within 10",
+      "at 0.6 tap OnlineMultiplayer",
+      "when visible PlayOnlineScreen/BG/PlayButton within 10",
+      "at 1.0 tap PlayOnlineScreen/BG/PlayButton",
+      "when scene LudoPlay within 10",
+  };
+  const Lines turn = OwnTurn();
+  for (int k = 0; k < 2; ++k) script.insert(script.end(), turn.begin(), turn.end());
+  // Away while the computer plays, back, and a turn on the restored board.
+  script.insert(script.end(), {"at 3.0 pause", "at 6.0 resume"});
+  script.insert(script.end(), turn.begin(), turn.end());
+  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "LudoTableRun", "return", 40, script);
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_EQ(std::count(run.scenes.begin(), run.scenes.end(), "LudoPlay"), 2) << "the return opens the table again";
+  const auto snapshots = Sent(*server, "RJT_GTI");
+  ASSERT_EQ(snapshots.size(), 1u);
+  const json& own = snapshots[0]["pi"][0];
+  EXPECT_EQ(own["si"], 0);
+  EXPECT_EQ(own["dvp"][0], 5);  // out with the six, on by five: step 6
+  // The turn after the return was played from the restored step.
+  const auto moves = Sent(*server, "MUK");
+  ASSERT_FALSE(moves.empty());
+  EXPECT_EQ(moves.back()["si"], 0);
+  EXPECT_GE(server->Requests("RC").size(), 3u);
+}
+
 }  // namespace

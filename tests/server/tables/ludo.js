@@ -11,7 +11,8 @@
 // computer seat waits before it rolls, 1), "turn" (seconds of a turn, 26), "dice" (a list of
 // values to play first, then seeded draws), "chips" (what the winner is paid, the fee times
 // the players), "endAfter" (end the match when this many turns have been played, ranking the
-// players still playing by how far their tokens have come; off when missing).
+// players still playing by how far their tokens have come; off when missing), "signIn" (answer
+// "LGN" and "SP" itself, naming the player's running match as "tbid" for the return; off).
 
 const COLOURS = ["blue", "red", "green", "yellow"];
 const MESSAGES = ["Hello!", "Well played", "Hurry up!", "Oops", "Good luck", "Nice move", "Thank you", "Bye!"];
@@ -26,6 +27,7 @@ module.exports = function ludo(table, options = {}) {
   const turnSeconds = options.turn ?? 26;
   const scripted = Array.isArray(options.dice) ? [...options.dice] : [];
   const matches = new Set();
+  const players = new Map(); // login type and name -> player id
   const matchOf = new Map(); // link -> match
   let count = 0;
 
@@ -250,6 +252,18 @@ module.exports = function ludo(table, options = {}) {
     table.send(link, "RJT_GTI", { winner_declare: true });
   }
 
+  function signIn(link, data) {
+    const key = `${data.ult}/${String(data.username ?? data.un ?? "")}`;
+    if (!players.has(key)) players.set(key, `ludo-${players.size + 1}`);
+    const id = players.get(key);
+    const running = [...matches].find((m) => !m.over && m.seats.some((s) => s.uid === id));
+    table.send(link, "SP", {
+      tbid: running ? running.id : "", gt: running ? "ludo" : "", _id: id, ult: data.ult, chips: 25000,
+      un: String(data.username ?? data.un ?? ""), pp: "", winChips: "0",
+      activeGames: [{ name: "Ludo", status: true }, { name: "Tambola", status: true }, { name: "Teenpatti", status: true }],
+    });
+  }
+
   function seatOf(link) {
     const m = matchOf.get(link);
     return m ? { m, seat: m.seats.find((s) => s.link === link) } : {};
@@ -260,6 +274,11 @@ module.exports = function ludo(table, options = {}) {
       if (rooms.request(link, en, data)) return true;
       const { m, seat } = seatOf(link);
       switch (en) {
+        case "LGN":
+        case "SP":
+          if (!options.signIn) return false;
+          signIn(link, data);
+          return true;
         case "FTAJ":
           play(link, data);
           return true;

@@ -100,7 +100,7 @@ TEST(LudoTableRun, AgainstTheComputerChatsRollsCapturesAndWins) {
   EXPECT_EQ(server->Requests("LT").size(), 1u);
 }
 
-TEST(LudoTableRun, AfterThePlayerIsAwayTheReturnRestoresTheBoard) {
+TEST(LudoTableRun, AgainstTheComputerTheReturnAfterBeingAwayRestoresTheBoard) {
   SKIP_WITHOUT_TEST_SERVER();
   json scenario = {{"table", {{"module", "ludo"},
                               {"options", {{"think", 0.6}, {"dice", {6, 5, 2, 4, 1, 3}}, {"signIn", true}}},
@@ -115,9 +115,9 @@ TEST(LudoTableRun, AfterThePlayerIsAwayTheReturnRestoresTheBoard) {
       "when scene GameSelection within 10",
       "at 0.3 tap Ludo",
       "when scene LudoDashBoard within 10",
-      "at 0.6 tap OnlineMultiplayer",
-      "when visible PlayOnlineScreen/BG/PlayButton within 10",
-      "at 1.0 tap PlayOnlineScreen/BG/PlayButton",
+      "at 0.6 tap Computer",
+      "when visible ComputerScreen/BG/PlayButton within 10",
+      "at 1.0 tap ComputerScreen/BG/PlayButton",
       "when scene LudoPlay within 10",
   };
   const Lines turn = OwnTurn();
@@ -128,6 +128,9 @@ TEST(LudoTableRun, AfterThePlayerIsAwayTheReturnRestoresTheBoard) {
   const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "LudoTableRun", "return", 40, script);
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(std::count(run.scenes.begin(), run.scenes.end(), "LudoPlay"), 2) << "the return opens the table again";
+  const auto asked = server->Requests("FTAJ");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_NE(std::string(asked[0]["frame"]).find(R"("bv":0)"), std::string::npos) << "the computer table has no fee";
   const auto snapshots = Sent(*server, "RJT_GTI");
   ASSERT_EQ(snapshots.size(), 1u);
   const json& own = snapshots[0]["pi"][0];

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/LudoHandlers.h"
+#include "core/LudoReconnection.h"
 #include "core/SettingsKeys.h"
 #include "core/UtcText.h"
 #include "engine/platform/Random.h"
@@ -242,6 +243,23 @@ TEST_F(LobbyFriendsTest, ResumeRestoresTheSecondsLeft) {
   create().DisplayCurrentSec();
   EXPECT_EQ(Timer(), "0S");
   EXPECT_FALSE(create().IsInvoking("SetTime"));
+  UtcText::SetSource(nullptr);
+}
+
+// The same through the app's pause handling: the countdown is saved on pause and restored.
+TEST_F(LobbyFriendsTest, PauseInTheLobbyKeepsTheCountdown) {
+  app.app->AddComponent<LudoReconnection>();
+  auto now = std::chrono::system_clock::now();
+  UtcText::SetSource([&now] { return now; });
+  Seat(0);
+  Inject("PTT", {{"time", 25}});
+  app.engine.SetPaused(true);
+  EXPECT_EQ(eng::Settings::GetInt(SettingsKeys::startSec), 25);
+  now += std::chrono::seconds(10);
+  app.engine.SetPaused(false);
+  app.Frame();
+  EXPECT_EQ(Timer(), "15S");
+  EXPECT_FALSE(LudoLoading::Inst->showing());
   UtcText::SetSource(nullptr);
 }
 

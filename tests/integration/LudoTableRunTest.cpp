@@ -3,6 +3,7 @@
 // shown, turns rolled and moved both ways with a capture, the win screen and the way out.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,27 @@ TEST(LudoTableRun, AgainstTheComputerTheReturnAfterBeingAwayRestoresTheBoard) {
   ASSERT_FALSE(moves.empty());
   EXPECT_EQ(moves.back()["si"], 0);
   EXPECT_GE(server->Requests("RC").size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+// The tour scripts/run plays with TEZRO_TOUR=ludo-online, against the demo as a person runs it.
+TEST(LudoTableRun, TheDemoTourPlaysAFewOnlineTurns) {
+  SKIP_WITHOUT_TEST_SERVER();
+  std::ifstream file(std::string(TEZRO_TEST_SERVER_DIR) + "/../../scripts/tours/ludo-online.input");
+  Lines tour;
+  for (std::string line; std::getline(file, line);) tour.push_back(line);
+  ASSERT_FALSE(tour.empty());
+  auto server = TestServer::WithScenarioFile(TestServer::ScenarioDir() / "demo.json");
+  ScratchDir dir;
+  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "LudoTableRun", "tour", 40, tour);
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_EQ(run.scenes.back(), "LudoPlay");
+  EXPECT_EQ(server->Requests("RC").size(), 3u);
+  EXPECT_EQ(server->Requests("SMIT").size(), 1u);
+  EXPECT_GE(Sent(*server, "MUK").size(), 1u);
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ eng::Routine Config_Server::CheckHTTPCall() {
         eng::LogError(std::string("chooser answer unusable, asking again: ") + e.what());
       }
     }
-    co_await eng::WaitForSecondsRealtime(kRetryPause);
+    co_await eng::WaitForSecondsRealtime(RetryPause());
   }
 }
 
@@ -123,6 +123,12 @@ void Config_Server::HandleAnswer(const std::string& body) {
     eng::LogInfo("no update check bound: creating the link");
     CreateLink();
   }
+}
+
+double Config_Server::RetryPause() {
+  using Seconds = std::chrono::duration<double>;
+  auto quick = std::chrono::duration_cast<RetryBackoff::Duration>(Seconds(kRetryPause));
+  return Seconds(backoff_.NextDelay(quick)).count();
 }
 
 void Config_Server::CreateLink() {

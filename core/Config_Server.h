@@ -8,6 +8,7 @@
 
 #include "core/DeploymentConfig.h"
 #include "core/NetworkCheck.h"
+#include "core/RetryBackoff.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 
@@ -25,7 +26,7 @@ struct ServerConfig {
 // configured socket URL ("Local"), then has the link created. App-wide, for the whole run.
 class Config_Server : public eng::Component {
  public:
-  // Pause between chooser attempts after a failure, so a dead chooser is not hammered.
+  // Pause after a first failed chooser attempt; further failures in a row back off.
   static constexpr double kRetryPause = 0.5;
   static constexpr double kLocalDelay = 0.5;
   static constexpr char kSocketPath[] = "/socket.io/?EIO=4&transport=websocket";
@@ -72,7 +73,10 @@ class Config_Server : public eng::Component {
  private:
   std::string ChooserUrl() const;
   void HandleAnswer(const std::string& body);
+  // Seconds to wait after one more failed attempt in a row.
+  double RetryPause();
   static void CreateLink();
 
   DeploymentConfig deployment_;
+  RetryBackoff backoff_;
 };

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <vector>
 
+#include "core/RetryBackoff.h"
 #include "core/WebSocketTransport.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
@@ -233,6 +234,9 @@ void SocketIOComponent::Close() {
 void SocketIOComponent::socketLoop() {
   std::unique_lock lock(inbox_->threadMutex);
   auto& wake = inbox_->wake;
+  using Clock = std::chrono::steady_clock;
+  RetryBackoff backoff;
+  std::optional<Clock::time_point> upSince;
   bool closed = true;
   while (!stopping_) {
     auto ws = threadWs_;
@@ -243,17 +247,31 @@ void SocketIOComponent::socketLoop() {
         lock.lock();
       }
       closed = true;
+      upSince.reset();  // closed on purpose, not lost
       wake.wait(lock, [this] { return stopping_ || (connected_ && threadWs_); });
       continue;
     }
     closed = false;
     inbox_->linkEnded = false;
     lock.unlock();
-    int pause = reconnectDelay;
-    if (!ws->IsConnected() && !ws->Connect()) pause = retryDelay;
+    auto pause = std::chrono::milliseconds(reconnectDelay);
+    bool up = ws->IsConnected();
+    if (!up) {
+      if (upSince) {
+        // The link this thread opened has gone. A server that keeps closing at once gets
+        // longer and longer waits; one that kept it up for a while gets a quick retry.
+        if (Clock::now() - *upSince >= std::chrono::milliseconds(steadyLink)) backoff.Reset();
+        upSince.reset();
+        pause = backoff.NextDelay(std::chrono::milliseconds(0));
+      } else if (ws->Connect()) {
+        upSince = Clock::now();
+        up = true;
+      } else {
+        pause = backoff.NextDelay(std::chrono::milliseconds(retryDelay));
+      }
+    }
     lock.lock();
-    bool up = pause == reconnectDelay;
-    wake.wait_for(lock, std::chrono::milliseconds(pause),
+    wake.wait_for(lock, pause,
                   [this, up] { return stopping_ || !connected_ || (up && inbox_->linkEnded); });
   }
 }

@@ -35,9 +35,12 @@ class SocketIOComponent : public eng::Component {
   // Longest rest, in milliseconds, of the socket thread between checks while the WebSocket is
   // up; a link that ends wakes it at once.
   int reconnectDelay = 1000;
-  // Milliseconds after a failed connect attempt before the next, so a refusing server is not
-  // hammered in a tight loop.
+  // Milliseconds after a first failed connect attempt before the next; further failures in a
+  // row back off, so a refusing server is not hammered.
   int retryDelay = 250;
+  // Milliseconds a link must stay up for its loss to count as a fresh start rather than one more
+  // failure in a row (repeated failures back off up to 30 s).
+  int steadyLink = 10000;
   // At quit, how long the close packets may take to leave before the WebSocket is dropped.
   static constexpr std::chrono::milliseconds kQuitFlushLimit{1000};
   // Seconds after which an unanswered acknowledgement is dropped.

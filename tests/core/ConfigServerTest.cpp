@@ -160,6 +160,27 @@ TEST_F(ConfigServerTest, RetriesArePacedNotBackToBack) {
   EXPECT_EQ(http.urls().size(), 1u);
 }
 
+TEST_F(ConfigServerTest, FailuresInARowBackOffUpToThirtySeconds) {
+  Build(ConnectionType::ChooseServer);
+  step.Frame();
+  // The wait before each further request, measured in 0.25 s steps of fake time.
+  std::vector<double> waits;
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    const std::size_t asked = http.urls().size();
+    http.Fail();
+    double waited = 0;
+    while (http.urls().size() == asked && waited < 60) {
+      step.Advance(0.25);
+      waited += 0.25;
+    }
+    waits.push_back(waited);
+  }
+  EXPECT_LE(waits[0], Config_Server::kRetryPause + 0.25) << "the first retry is as quick as ever";
+  EXPECT_GE(waits[5], 4.0);
+  EXPECT_GE(waits[9], 15.0);
+  for (double w : waits) EXPECT_LE(w, 30.25);
+}
+
 TEST_F(ConfigServerTest, AnUnusableAnswerBuildsNothingAndIsAskedForAgainAfterThePause) {
   const char* answers[] = {
       R"({"host":"game.example.org","port":3012,"config":{}})",

@@ -162,6 +162,26 @@ TEST_F(SocketIOComponentTest, RefusedAttemptsRaiseErrorAndAreRetried) {
   EXPECT_TRUE(link.WaitConnected());
 }
 
+TEST_F(SocketIOComponentTest, ShortLinksBackOffAndALinkThatStayedUpIsRetriedAtOnce) {
+  using Clock = std::chrono::steady_clock;
+  socket->steadyLink = 300;
+  ConnectNow();
+  // Lost at once three times: waits of 0, then 0.25..0.5 s, then 0.5..1 s.
+  auto start = Clock::now();
+  for (int i = 0; i < 3; ++i) {
+    link.Drop();
+    ASSERT_TRUE(link.WaitConnected(std::chrono::seconds(3)));
+  }
+  EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(750));
+  // Up for longer than steadyLink: quick again, where a fourth failure in a row would wait 1..2 s.
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  start = Clock::now();
+  link.Drop();
+  ASSERT_TRUE(link.WaitConnected(std::chrono::seconds(3)));
+  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(900));
+  EXPECT_EQ(link.opens(), 5);
+}
+
 TEST_F(SocketIOComponentTest, FrameUpdateReportsConnectAndDisconnect) {
   Record("connect");
   Record("disconnect");

@@ -169,6 +169,18 @@ TEST_F(SocketLinkTest, QuitSendsTheClosePacketsEvenBehindALongFrame) {
   EXPECT_TRUE(closePacket.has_value());
 }
 
+TEST_F(SocketLinkTest, ServerThatClosesEveryLinkAtOnceIsRetriedWithGrowingPauses) {
+  server = TestServer::WithScenario({{"onConnect", json::array({{{"drop", "close"}}})}});
+  StartClient(server->socketUrl());
+  ASSERT_TRUE(RunUntil(*engine, [&] { return server->WaitForType("open", 0ms).has_value(); }, 10s)) << server->ErrorOutput();
+  RunUntil(*engine, [] { return false; }, 6s);
+  auto lines = server->Lines();
+  auto links = std::count_if(lines.begin(), lines.end(), [](const json& l) { return l["type"] == "open"; });
+  // Pauses of at most 0, 0.5, 1, 2 and 4 s: six links at the most; without them, hundreds.
+  EXPECT_GE(links, 3);
+  EXPECT_LE(links, 7);
+}
+
 struct CertCase {
   std::string name;
   std::string TestCertPaths::*cert;

@@ -14,6 +14,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/platform/SignInPlugin.h"
 #include "engine/time/Time.h"
+#include "shell/loading/LudoLoading.h"
 
 namespace {
 
@@ -25,7 +26,9 @@ bool fail(const std::string& error) {
 }  // namespace
 
 int App::Run() {
-  if (!loadScript() || !loadDeployment() || !loadGoogleAccount() || !prepareScreenshotDir()) return 2;
+  if (!openLog() || !checkCaFile() || !loadScript() || !loadDeployment() || !loadGoogleAccount() ||
+      !prepareScreenshotDir())
+    return 2;
   setUpPlatform();
 
   eng::EngineOptions engineOptions;
@@ -45,6 +48,15 @@ int App::Run() {
   }
   if (!options_.screenshot.empty() && !engine.Screenshot(options_.screenshot)) return 1;
   return 0;
+}
+
+bool App::openLog() {
+  return eng::Log::SetFile(options_.logFile) || fail("cannot write the log file " + options_.logFile);
+}
+
+bool App::checkCaFile() {
+  std::string error;
+  return options_.caFile.empty() || eng::TlsConfig::CheckCaFile(options_.caFile, error) || fail(error);
 }
 
 bool App::loadScript() {
@@ -83,7 +95,7 @@ bool App::prepareScreenshotDir() {
 }
 
 void App::setUpPlatform() {
-  if (!options_.logFile.empty()) eng::Log::SetFile(options_.logFile);
+  LudoLoading::answerTimeout = options_.answerTimeout;
   // Without a writable data directory the settings live in memory for this run.
   if (eng::DataDir::Use(options_.dataDir)) eng::Settings::Open(eng::DataDir::path());
   eng::Reachability::SetMode(eng::Reachability::ParseMode(options_.reachability).value_or(eng::ReachabilityMode::Auto));

@@ -15,6 +15,8 @@ class App {
 
  private:
   // Each reads what the options name; false after a one-line error.
+  bool openLog();
+  bool checkCaFile();
   bool loadScript();
   bool loadDeployment();
   bool loadGoogleAccount();

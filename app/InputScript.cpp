@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -101,9 +102,11 @@ std::optional<InputScript> InputScript::Parse(const std::string& source, std::st
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
+  std::error_code ec;
   std::ifstream file(path);
-  if (!file) {
-    error = "cannot read " + path;
+  // A folder opens as a stream that reads nothing: an empty script would run without an end.
+  if (!std::filesystem::is_regular_file(path, ec) || !file) {
+    error = "cannot read " + path + " as a script file";
     return std::nullopt;
   }
   std::stringstream text;

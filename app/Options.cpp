@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string_view>
@@ -33,6 +34,7 @@ const char* Options::Usage() {
          "  --base-url URL          the chooser's base URL, ending in /\n"
          "  --socket-url URL        the socket URL of the Local connection\n"
          "  --ca-file FILE          trust these CA certificates instead of the system's\n"
+         "  --answer-timeout S      seconds the loading overlay waits for the server (20)\n"
          "  --reachability auto|online|offline\n"
          "  --google-account FILE   the Google account the sign-in answers with (JSON:\n"
          "                          name, ue, gid, image, oft); none: sign-in fails\n"
@@ -46,7 +48,9 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string& error)
   auto text = [](std::string& field) { return Setter([&field](std::string_view v) { field = v; return !v.empty(); }); };
   const std::map<std::string_view, Setter> withValue = {
       {"--frames", [&](std::string_view v) { return toNumber(v, o.frames) && o.frames >= 0; }},
-      {"--seconds", [&](std::string_view v) { return toNumber(v, o.seconds) && o.seconds >= 0; }},
+      {"--seconds", [&](std::string_view v) { return toNumber(v, o.seconds) && std::isfinite(o.seconds) && o.seconds >= 0; }},
+      {"--answer-timeout",
+       [&](std::string_view v) { return toNumber(v, o.answerTimeout) && std::isfinite(o.answerTimeout) && o.answerTimeout > 0; }},
       {"--screenshot", text(o.screenshot)},
       {"--screenshot-dir", text(o.screenshotDir)},
       {"--data-dir", text(o.dataDir)},

@@ -23,6 +23,7 @@ struct Options {
   std::string reachability = "auto";
   // Seeds the game's chance (dice, room codes) so that a scripted run plays the same each time.
   std::optional<unsigned> seed;
+  double answerTimeout = 20;
   bool help = false;
 
   // Parses argv; on a bad option gives nothing and sets `error` to a one-line reason.

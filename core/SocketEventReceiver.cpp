@@ -32,7 +32,13 @@ GS& State() {
   return *GS::Inst;
 }
 
-void OpenOverlay() { Screens().LudoLoading.OpenLoadingScreen(SocketEventReceiver::kPleaseWait); }
+// Set when the event being handled opened the overlay, so a handler that fails closes it again.
+bool overlayOpenedByHandler = false;
+
+void OpenOverlay() {
+  overlayOpenedByHandler = true;
+  Screens().LudoLoading.OpenLoadingScreen(SocketEventReceiver::kPleaseWait);
+}
 void CloseOverlay() { Screens().LudoLoading.CloseLoadingScreen(); }
 
 // The Teen Patti lobby is registered under both spellings of its name; either one is the lobby.
@@ -62,7 +68,15 @@ void SocketEventReceiver::ReceiveData(const Json& e) {
   const std::string en = BasicStuff::Read(e, "en");
   static const Json kNoData;
   const Json& data = BasicStuff::Has(e, "data") ? e.at("data") : kNoData;
-  if (Row row = Find(en)) row(*this, data);
+  Row row = Find(en);
+  if (!row) return;
+  overlayOpenedByHandler = false;
+  try {
+    row(*this, data);
+  } catch (...) {
+    if (overlayOpenedByHandler) CloseOverlay();
+    throw;
+  }
 }
 
 SocketEventReceiver::Row SocketEventReceiver::Find(const std::string& en) {
@@ -131,8 +145,13 @@ SocketEventReceiver::Row SocketEventReceiver::Find(const std::string& en) {
        }},
       {"SHOW", [](Self&, const Json& d) { TeenPatti().TeenPattiMatchController.OnReceiveShowCards(d); }},
       {"SMIT", [](Self&, const Json& d) { Ludo().GameManager.OnReceiveSMIT(d); }},
-      {"SP", [](Self& self, const Json& d) { self.SignIn(d); }},
+      {"SP", [](Self& self, const Json& d) { self.SignInAnswer(d); }},
       {"TAD", [](Self&, const Json& d) {
+         // Only the Ludo table reads it; elsewhere nothing would close the overlay.
+         if (ActiveScene() != SceneNames::LudoPlay) {
+           eng::LogWarning("TAD outside the Ludo table, dropped");
+           return;
+         }
          OpenOverlay();
          Ludo().Readers.TAD_DATA_SET(d);
        }},
@@ -163,6 +182,27 @@ void SocketEventReceiver::Refusal(HandlerSlots::DataSlot& slot, const Json& data
   if (!BasicStuff::Has(data, "msg")) return;
   CloseOverlay();
   slot(data);
+}
+
+// An answer that cannot be read must not leave the player behind the overlay: back to the
+// sign-in screen, with a message.
+void SocketEventReceiver::SignInAnswer(const Json& data) {
+  try {
+    SignIn(data);
+  } catch (const std::exception& e) {
+    eng::LogError(std::string("sign-in answer unreadable: ") + e.what());
+    BackToSignIn(Json{{"msg", kUnreadableSignIn}});
+  }
+}
+
+// On the sign-in screen the message shows over the fields as typed; elsewhere the screen loads
+// and shows it, as for a refusal.
+void SocketEventReceiver::BackToSignIn(const Json& refusal) {
+  CloseOverlay();
+  if (ActiveScene() == SceneNames::Login)
+    Screens().Login.OnClickReceiveSPError(refusal);
+  else
+    StartCoroutine(loadSceneLogin(refusal));
 }
 
 void SocketEventReceiver::SignIn(const Json& data) {

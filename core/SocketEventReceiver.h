@@ -15,6 +15,7 @@ class SocketEventReceiver : public eng::Component {
   static constexpr double kLoginErrorDelay = 0.5;
   static constexpr double kTableDelay = 0.2;
   static constexpr char kPleaseWait[] = "Please wait..";
+  static constexpr char kUnreadableSignIn[] = "The server's answer could not be read. Please try again.";
 
   static inline SocketEventReceiver* Inst = nullptr;
   // Handlers of the shell's screens, bound at install.
@@ -51,7 +52,9 @@ class SocketEventReceiver : public eng::Component {
   static Row Find(const std::string& en);
 
   // Inline cases of more than one step.
+  void SignInAnswer(const EventEnvelope& data);
   void SignIn(const EventEnvelope& data);
+  void BackToSignIn(const EventEnvelope& refusal);
   void ReturnToTable(const EventEnvelope& data, const std::string& tbid);
   void ForcedRelogin();
   void ChipUpdate(const EventEnvelope& data);

@@ -1,17 +1,23 @@
 #include "engine/platform/Log.h"
 
-#include <cstdio>
-#include <fstream>
-#include <mutex>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
 
 namespace eng {
 
 namespace {
+
 struct Sink {
   std::mutex mutex;
-  std::ofstream file;
+  std::FILE* file = nullptr;
+  std::string path;
+  std::size_t fileBytes = 0;
   LogLevel level = LogLevel::Info;
   bool echo = true;
   bool capture = false;
@@ -37,24 +43,96 @@ const char* tag(LogLevel level) {
   }
   return "?";
 }
+
+// One line of the log whatever the text holds: control characters are escaped, so a value from
+// the network cannot start a line of its own, and a long text is cut with its length shown.
+std::string oneLine(std::string_view text) {
+  std::size_t keep = text.size();
+  if (keep > Log::kMaxLineChars) {
+    keep = Log::kMaxLineChars;
+    while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80) --keep;  // not inside a character
+  }
+  std::string line;
+  line.reserve(keep + 32);
+  for (char c : text.substr(0, keep)) {
+    auto u = static_cast<unsigned char>(c);
+    if (u >= 0x20 && u != 0x7f) {
+      line += c;
+    } else if (c == '\n') {
+      line += "\\n";
+    } else if (c == '\r') {
+      line += "\\r";
+    } else if (c == '\t') {
+      line += "\\t";
+    } else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02x", u);
+      line += hex;
+    }
+  }
+  if (keep < text.size()) line += "... (" + std::to_string(text.size()) + " chars)";
+  return line;
+}
+
+// Owner-only, appending, whatever the mode of a file already there.
+std::FILE* openPrivate(const std::string& path) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  if (fd < 0) return nullptr;
+  if (::fchmod(fd, 0600) != 0) {
+    ::close(fd);
+    return nullptr;
+  }
+  std::FILE* file = ::fdopen(fd, "a");
+  if (!file) ::close(fd);
+  return file;
+}
+
+void closeFile(Sink& s) {
+  if (s.file) std::fclose(s.file);
+  s.file = nullptr;
+}
+
+bool openFile(Sink& s) {
+  s.file = openPrivate(s.path);
+  if (!s.file) return false;
+  struct stat st {};
+  s.fileBytes = ::fstat(::fileno(s.file), &st) == 0 ? static_cast<std::size_t>(st.st_size) : 0;
+  return true;
+}
+
+// The full file becomes FILE.1 (the one before goes) and a new one starts.
+void rotate(Sink& s) {
+  closeFile(s);
+  std::rename(s.path.c_str(), (s.path + ".1").c_str());
+  openFile(s);
+}
+
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
   auto& s = sink();
+  const std::string line = oneLine(text);
   std::lock_guard lock(s.mutex);
-  if (s.capture) s.captured.append(text).append("\n");
+  if (s.capture) s.captured.append(line).append("\n");
   if (level < s.level) return;
   char prefix[48];
   std::snprintf(prefix, sizeof prefix, "[%9.3f %-5s] ", uptime(), tag(level));
-  if (s.echo) std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
-  if (s.file.is_open()) s.file << prefix << text << '\n' << std::flush;
+  if (s.echo) std::fprintf(stderr, "%s%s\n", prefix, line.c_str());
+  if (!s.file) return;
+  const std::size_t bytes = std::strlen(prefix) + line.size() + 1;
+  if (s.fileBytes + bytes > kMaxFileBytes) rotate(s);
+  if (!s.file) return;
+  std::fprintf(s.file, "%s%s\n", prefix, line.c_str());
+  std::fflush(s.file);
+  s.fileBytes += bytes;
 }
 
-void Log::SetFile(const std::string& path) {
+bool Log::SetFile(const std::string& path) {
   auto& s = sink();
   std::lock_guard lock(s.mutex);
-  s.file.close();
-  if (!path.empty()) s.file.open(path, std::ios::app);
+  closeFile(s);
+  s.path = path;
+  return path.empty() || openFile(s);
 }
 
 void Log::SetLevel(LogLevel level) {

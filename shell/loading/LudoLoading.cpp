@@ -29,12 +29,40 @@ void LudoLoading::Update() {
   }
 }
 
-void LudoLoading::OpenLoadingScreen(const std::string& str) {
+void LudoLoading::OpenLoadingScreen(const std::string& str) { OpenLoadingScreen(str, nullptr); }
+
+void LudoLoading::OpenLoadingScreen(const std::string& str, std::function<void()> onNoAnswer) {
   if (auto* line = text.get()) line->text = str;
   auto& rect = gameObject().rect();
   if (rect.scale.x == 0 && rect.scale.y == 0) rect.SetScale(1);
+  StopWaiting();
+  waiting_ = StartCoroutine(WaitForAnswer(std::move(onNoAnswer)));
 }
 
-void LudoLoading::CloseLoadingScreen() { gameObject().rect().SetScale(0); }
+void LudoLoading::CloseLoadingScreen() {
+  StopWaiting();
+  gameObject().rect().SetScale(0);
+}
+
+void LudoLoading::StopWaiting() {
+  if (waiting_) StopCoroutine(waiting_);
+  waiting_ = 0;
+}
+
+eng::Routine LudoLoading::WaitForAnswer(std::function<void()> onNoAnswer) {
+  co_await eng::WaitForSecondsRealtime(answerTimeout);
+  eng::LogWarning("loading overlay: nothing came in " + std::to_string(answerTimeout) + " s, closing it");
+  if (onNoAnswer) {
+    waiting_ = 0;  // the caller may open the overlay again
+    gameObject().rect().SetScale(0);
+    onNoAnswer();
+    co_return;
+  }
+  // Still stoppable here: an open meanwhile keeps the overlay up.
+  if (auto* line = text.get()) line->text = kNoAnswer;
+  co_await eng::WaitForSecondsRealtime(kNoAnswerShown);
+  waiting_ = 0;
+  gameObject().rect().SetScale(0);
+}
 
 bool LudoLoading::showing() const { return !gameObject().rect().hidden(); }

@@ -13,6 +13,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "shell/loading/LudoLoading.h"
 #include "shell/login/GoogleLoginListener.h"
 #include "shell/login/SignInLink.h"
 #include "shell/share/WebViewLoad.h"
@@ -55,7 +56,7 @@ void Login::LoginAction(const std::string& login) {
   if (login == "GUEST") {
     GuestSignIn();
   } else if (login == "GOOGLE") {
-    Overlay().OpenLoadingScreen(kPleaseWait);
+    WaitForAnswer();
     GoogleLoginListener::StartSignIn(GoogleLoginListener::Mode::Interactive);
   } else if (login == "REGISTER") {
     OpenRegistrationPage();
@@ -81,7 +82,16 @@ void Login::GuestSignIn() {
     return requests.SignUp(Uname, Pass, "", userId, kPlaceholderPassword, "signup", kPlaceholderMobile,
                            kPlaceholderEmail, "guest", upload);
   });
-  Overlay().OpenLoadingScreen(kPleaseWait);
+  WaitForAnswer();
+}
+
+// Without an answer the overlay goes and the player is back on this screen, the fields as typed.
+void Login::WaitForAnswer() {
+  auto* overlay = LudoLoading::Inst;
+  if (!overlay) return;
+  overlay->OpenLoadingScreen(kPleaseWait, [] {
+    if (auto* screen = Login::Inst) screen->ShowMessage(LudoLoading::kNoAnswer);
+  });
 }
 
 void Login::OpenRegistrationPage() {

@@ -53,6 +53,8 @@ class Login : public eng::Component {
 
  private:
   void GuestSignIn();
+  // Opens the overlay for the sign-in answer.
+  void WaitForAnswer();
   // The chooser's registration page in the web view (which takes only http and https pages).
   void OpenRegistrationPage();
 };

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/BasicStuff.h"
 #include "core/Config_Server.h"
 #include "core/GS.h"
 #include "core/LudoHandlers.h"
@@ -302,20 +304,66 @@ TEST_F(SocketEventReceiverTest, SettingsAnswerWritesOnlyTheFirstKeyPresent) {
   }
 }
 
-TEST_F(SocketEventReceiverTest, MissingKeyEndsOnlyItsOwnEvent) {
-  eng::Log::Capture(true);
-  Json noGames = SignInAnswer();
-  noGames.erase("activeGames");
-  link.InjectResponse(MakeEnvelope("SP", noGames));
-  link.InjectResponse(MakeEnvelope("SETTING", Json::parse(R"({"su":"1"})")));
+TEST_F(SocketEventReceiverTest, UnreadableSignInAnswerGoesBackToTheSignInScreenWithAMessage) {
+  struct Case {
+    const char* name;
+    std::function<void(Json&)> spoil;
+  };
+  const Case cases[] = {
+      {"no activeGames", [](Json& d) { d.erase("activeGames"); }},
+      {"chips not a number", [](Json& d) { d["chips"] = "abc"; }},
+      {"activeGames an object", [](Json& d) { d["activeGames"] = Json::object(); }},
+      {"activeGames of numbers", [](Json& d) { d["activeGames"] = Json::array({1, 2}); }},
+      {"a table without gt", [](Json& d) { d["tbid"] = "t-1"; }},
+      {"empty data", [](Json& d) { d = Json::object(); }},
+  };
+  Record(SocketEventReceiver::screens.Login.OnClickReceiveSPError);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine.scenes().LoadScene(SceneNames::Splace);
+    step.Frame();
+    calls.clear();
+    Json answer = SignInAnswer();
+    c.spoil(answer);
+    link.InjectResponse(MakeEnvelope("SP", answer));
+    link.InjectResponse(MakeEnvelope("SETTING", Json::parse(R"({"su":"1"})")));
+    Settings::SetInt(SettingsKeys::SOUND, 0);
+    step.Frame();
+    // The next event still arrives; the overlay is closed and the sign-in screen comes.
+    EXPECT_EQ(Settings::GetInt(SettingsKeys::SOUND), 1);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), "overlay open Please wait..");  // behind it the sign-in screen loads
+    step.Advance(1);
+    EXPECT_EQ(Scene(), SceneNames::Login);
+    EXPECT_EQ(calls.back(), std::string("Login::OnClickReceiveSPError {\"msg\":\"") + SocketEventReceiver::kUnreadableSignIn + "\"}");
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "overlay close"), calls.end());
+  }
+}
+
+TEST_F(SocketEventReceiverTest, UnreadableSignInAnswerOnTheSignInScreenKeepsItAndShowsTheMessage) {
+  Record(SocketEventReceiver::screens.Login.OnClickReceiveSPError);
+  engine.scenes().LoadScene(SceneNames::Login);
   step.Frame();
-  // What was read before the missing key stays done, and the next event still arrives.
-  EXPECT_EQ(gs->userinfo.ID, "u-17");
-  EXPECT_DOUBLE_EQ(gs->userinfo.Chips, 1500.5);
-  EXPECT_EQ(Settings::GetInt(SettingsKeys::SOUND), 1);
-  EXPECT_NE(eng::Log::Captured().find("activeGames"), std::string::npos);
+  calls.clear();
+  Send("SP", Json::object());
+  EXPECT_EQ(calls, (std::vector<std::string>{"overlay close", std::string("Login::OnClickReceiveSPError {\"msg\":\"") +
+                                                                   SocketEventReceiver::kUnreadableSignIn + "\"}"}));
   step.Advance(1);
-  EXPECT_EQ(Scene(), SceneNames::Splace);
+  EXPECT_EQ(Scene(), SceneNames::Login);
+}
+
+TEST_F(SocketEventReceiverTest, AHandlerThatOpenedTheOverlayClosesItWhenItFails) {
+  engine.scenes().LoadScene(SceneNames::LudoPlay);
+  step.Frame();
+  LudoHandlers::screens.Readers.TAD_DATA_SET.Bind([](const Json& d) { (void)BasicStuff::Read(d, "si"); });
+  calls.clear();
+  Send("TAD", Json::object());
+  EXPECT_EQ(calls, (std::vector<std::string>{"overlay open Please wait..", "overlay close"}));
+  // Elsewhere nothing reads it, so the overlay is not opened at all.
+  engine.scenes().LoadScene(SceneNames::GameSelection);
+  step.Frame();
+  calls.clear();
+  Send("TAD", Json::parse(R"({"si":1})"));
   EXPECT_TRUE(calls.empty());
 }
 

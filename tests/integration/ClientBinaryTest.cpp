@@ -2,7 +2,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ScratchDir.h"
@@ -33,10 +36,33 @@ TEST(ClientBinary, HeadlessFramesEndCleanlyWithAScreenshotThatIsNotBlank) {
   EXPECT_GT(colours.size(), 8u) << "the first frame is one flat colour";
 }
 
+// Checked before anything starts: none of these may run and fail later, or never end.
 TEST(ClientBinary, ABadOptionIsAOneLineErrorWithExitCodeTwo) {
   ScratchDir dir;
-  for (auto args : std::vector<std::vector<std::string>>{{"--bogus"}, {"--frames"}, {"--reachability", "maybe"}}) {
-    EXPECT_EQ(runClient(args, dir.file("err.txt")), 2) << args[0];
+  { std::ofstream(dir.file("not-a-cert.pem")) << "hello\n"; }
+  const std::vector<std::vector<std::string>> table = {
+      {"--bogus"},
+      {"--frames"},
+      {"--reachability", "maybe"},
+      {"--seconds", "inf"},
+      {"--seconds", "nan"},
+      {"--answer-timeout", "0"},
+      {"--ca-file", dir.file("missing.pem")},
+      {"--ca-file", dir.file("not-a-cert.pem")},
+      {"--input", dir.path()},
+      {"--log", dir.file("no/such/folder/client.log")},
+      {"--log", dir.path()},
+  };
+  int run = 0;
+  for (auto args : table) {
+    args.insert(args.end(), {"--headless", "--frames", "1", "--data-dir", dir.path(), "--reachability", "offline"});
+    const std::string err = dir.file("err" + std::to_string(++run) + ".txt");
+    EXPECT_EQ(runClient(args, err), 2) << args[0] << " " << args[1];
+    std::ifstream in(err);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 1u) << args[0] << " " << args[1] << ": " << (lines.empty() ? "" : lines[0] + " / " + lines.back());
+    EXPECT_EQ(lines[0].rfind("tezro: ", 0), 0u) << lines[0];
   }
 }
 

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <set>
 #include <string>
@@ -137,6 +138,42 @@ TEST_F(SignInFlowTest, FirstRunSignsInAsGuestAndTheNextRunSignsInByItself) {
   EXPECT_EQ(stored["type"], "");
   EXPECT_EQ(stored["ult"], "guest");
   EXPECT_TRUE(Shot("second", "GameSelection"));
+}
+
+// Each guest sign-in gets the next answer of the list; none may leave the player behind the
+// overlay, and each time the player is back on the sign-in screen with the fields as typed.
+TEST_F(SignInFlowTest, AnswersTheClientCannotReadAndNoAnswerAtAllLeaveThePlayerOnTheSignInScreen) {
+  const std::vector<std::function<void(ojson&)>> spoilt = {
+      [](ojson& d) { d["chips"] = "abc"; },
+      [](ojson& d) { d["activeGames"] = ojson::object(); },
+      [](ojson& d) { d["activeGames"] = ojson::array({1, 2}); },
+      [](ojson& d) { d["tbid"] = "t-1"; },  // a table without "gt"
+      [](ojson& d) { d = ojson::object(); },
+  };
+  ojson rules = ojson::array();
+  for (const auto& spoil : spoilt) {
+    ojson data = SignInAnswer();
+    spoil(data);
+    rules.push_back({{"on", "LGN"}, {"times", 1}, {"then", ojson::array({{{"res", "SP"}, {"after", 0.2}, {"data", data}}})}});
+  }
+  rules.push_back({{"on", "LGN"}, {"times", 1}, {"then", ojson::array()}});  // no answer at all
+  rules.push_back(AnswerSignIns());
+  server = TestServer::WithScenario({{"rules", rules}});
+
+  auto script = kGuestSignIn;
+  for (std::size_t i = 0; i < spoilt.size() + 1; ++i)
+    for (const char* line : {"when visible OK within 4", "at 0.3 tap OK", "at 0.6 tap GUEST"})
+      script.push_back(line);
+  script.push_back("when scene GameSelection within 4");
+  const ClientRun run = RunClient("unreadable", 17, script, {"--answer-timeout", "1"});
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_EQ(run.scenes, (std::vector<std::string>{"Splace", "Login", "GameSelection"}));
+  const auto signIns = server->Requests("LGN");
+  ASSERT_EQ(signIns.size(), spoilt.size() + 2);
+  for (const auto& request : signIns) {
+    EXPECT_EQ(request["payload"]["data"]["username"], "asha");
+    EXPECT_EQ(request["payload"]["data"]["password"], "s3cret");
+  }
 }
 
 TEST_F(SignInFlowTest, ForcedUpdateShowsThePanelAndNeverConnects) {

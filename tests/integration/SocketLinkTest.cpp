@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -17,6 +19,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Reachability.h"
 #include "tests/support/FrameStepper.h"
+#include "tests/support/ScratchDir.h"
 #include "tests/support/TestCerts.h"
 #include "tests/support/TestServer.h"
 
@@ -179,6 +182,30 @@ TEST_F(SocketLinkTest, ServerThatClosesEveryLinkAtOnceIsRetriedWithGrowingPauses
   // Pauses of at most 0, 0.5, 1, 2 and 4 s: six links at the most; without them, hundreds.
   EXPECT_GE(links, 3);
   EXPECT_LE(links, 7);
+}
+
+TEST_F(SocketLinkTest, AHugeOrMultiLinePayloadIsOneShortLineOfTheLog) {
+  ScratchDir dir;
+  const std::string logFile = dir.file("client.log");
+  ASSERT_TRUE(eng::Log::SetFile(logFile));
+  server = TestServer::WithScenario(json::object());
+  StartClient(server->socketUrl());
+  ASSERT_TRUE(RunUntil(*engine, [&] { return Connected(); }, 10s)) << server->ErrorOutput();
+  ASSERT_TRUE(server->Command({{"res", "BIG"}, {"data", {{"pad", std::string(15u << 20, 'x')}}}}));
+  ASSERT_TRUE(server->Command({{"res", "NL"}, {"data", {{"un", "asha\n[    9.999 error] forged"}}}}));
+  ASSERT_TRUE(RunUntil(*engine, [&] { return responses.size() == 2; }, 10s));
+  eng::Log::SetFile("");
+  EXPECT_LT(std::filesystem::file_size(logFile), 256u << 10);
+  std::ifstream in(logFile);
+  bool cut = false, escaped = false;
+  for (std::string line; std::getline(in, line);) {
+    EXPECT_LT(line.size(), eng::Log::kMaxLineChars + 100);
+    EXPECT_NE(line.rfind("[    9.999", 0), 0u) << "a forged line";
+    cut |= line.find(" chars)") != std::string::npos;
+    escaped |= line.find("asha\\n[    9.999 error] forged") != std::string::npos;
+  }
+  EXPECT_TRUE(cut);
+  EXPECT_TRUE(escaped);
 }
 
 struct CertCase {

@@ -318,7 +318,7 @@ def empty_seat():
     for i in range(24):  # a dashed rim
         t0 = math.radians(i * 15)
         draw(c, circle(64 + 56 * math.cos(t0), 64 + 56 * math.sin(t0), 3.2), (255, 255, 255, 150))
-    draw(c, circle(64, 64, 48), (0, 0, 0, 110))
+    draw(c, circle(64, 64, 52), (26, 20, 34, 255))
     draw(c, rrect(64, 64, 34, 8, 3), (255, 255, 255, 170))
     draw(c, rrect(64, 64, 8, 34, 3), (255, 255, 255, 170))
     c.save("TeenPatti/empty_seat")

@@ -35,6 +35,8 @@ void TableListPanel::AddRow(int index, const EventEnvelope& entry) {
   auto* source = cellTemplate.get();
   if (!parent || !source) throw std::runtime_error("table list: no row template or list to fill");
   auto* object = source->gameObject().Clone(parent);
+  // Numbered as listed, so a script can reach one table's row ("PlaynowCell3/PlayNowBtn").
+  object->SetName(source->gameObject().name() + std::to_string(index + 1));
   object->SetActive(true);
   auto* row = object->GetComponent<TableRowCell>();
   try {

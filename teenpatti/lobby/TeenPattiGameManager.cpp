@@ -50,6 +50,8 @@ void TeenPattiGameManager::Awake() {
 
 void TeenPattiGameManager::Start() {
   eng::Screen::SetSleepTimeout(eng::Screen::kSleepNever);
+  // The dashboard opens the overlay before it loads the lobby; nothing else would take it away.
+  if (auto* overlay = LudoLoading::Inst) overlay->CloseLoadingScreen();
   const GS* gs = GS::Inst;
   if (!gs) return;
   if (auto* text = userName.get()) text->text = gs->userinfo.Name;

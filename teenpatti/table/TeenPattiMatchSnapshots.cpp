@@ -91,6 +91,8 @@ void TeenPattiMatchController::showOwnOrBacks(TeenPattiPlayerController& seat, c
 }
 
 void TeenPattiMatchController::ReceiveGTIEvent(const EventEnvelope& data) {
+  // The lobby's row opened the overlay; once seated nothing is left to wait for.
+  CloseOverlay();
   const auto& players = Players(data);
   numberSeats(players, false);
   for (const auto& entry : players)

@@ -100,8 +100,7 @@ TEST_F(LobbyTest, AVariationRowJoinsTheChosenVariationSilently) {
   app.Advance(0.6);
   Shot("lobby-variation-list");
   const int before = clicks();
-  ASSERT_TRUE(app.Tap("VariationList/Tables/Viewport/Content/VariationsCell/PlayNowBtn") ||
-              app.Tap(TableRowCell::kPlay));
+  ASSERT_TRUE(app.Tap("VariationsCell1/PlayNowBtn"));
   EXPECT_EQ(sent(), Strings{R"({"en":"PLAYTP","data":{"uid":"me","bv":100,"mode":"revolving"}})"});
   EXPECT_EQ(clicks(), before);
   EXPECT_FALSE(LudoLoading::Inst->showing());

@@ -216,3 +216,23 @@ TEST_F(RoundTest, ARingStartedTwelveSecondsInRunsTheRestOfTheTurn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A seating that does not list the signed-in user leaves the own number at 0.
+TEST_F(RoundTest, ATableThatDoesNotListThePlayerStillRunsItsTurns) {
+  Event("GTITP", {{"_id", "t1"},
+                  {"plyer", {Player("u2", 2), Player("u3", 3), Player("u5", 5)}},
+                  {"boot_amt", 100},
+                  {"gt", "tnormal"}});
+  app.Advance(0.25);
+  Event("SC", Deal({2, 3, 5}));
+  app.Advance(2.0);
+  Event("turn", Turn(2, "u2"));
+  app.Advance(31);
+  Event("turn", Turn(3, "u3"));
+  app.Advance(1);
+  EXPECT_EQ(table().Active_player, 3);
+}
+
+}  // namespace

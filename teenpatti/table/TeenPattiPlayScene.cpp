@@ -66,10 +66,10 @@ eng::Text* Label(GameObject& parent, const std::string& name, const std::string&
 
 // A badge: a tinted pill whose child 0 is its icon and child 1 its text.
 GameObject* Badge(GameObject& seat, const char* name, const char* text, Color tint, Vec2 position) {
-  auto* badge = Hidden(Picture(seat, name, "TeenPatti/badge", position, {124, 32}, tint));
+  auto* badge = Hidden(Picture(seat, name, "TeenPatti/badge", position, {144, 32}, tint));
   badge->GetComponent<eng::Image>()->preserveAspect = false;
-  Picture(*badge, "Icon", "TeenPatti/chip_single", {-46, 0}, {22, 22});
-  Label(*badge, "Text", text, 17, Color{255, 255, 255, 255}, {10, 0}, {100, 28}, true);
+  Picture(*badge, "Icon", "TeenPatti/chip_single", {-55, 0}, {22, 22});
+  Label(*badge, "Text", text, 17, Color{255, 255, 255, 255}, {10, 0}, {116, 28}, true);
   return badge;
 }
 
@@ -206,8 +206,8 @@ void Footer(GameObject& ui, eng::Ref<TeenPattiMatchController> table) {
     return button;
   };
   make("Pack", "Pack", "PACK", ButtonStyle::Danger, -275, 120);
-  make("SideShow", "SideShow", "SIDE SHOW", ButtonStyle::Secondary, -135, 140);
-  make("ShowBtn", "Show", "SHOW", ButtonStyle::Secondary, -135, 140);
+  make("SideShow", "SideShow", "SIDE SHOW", ButtonStyle::Secondary, -130, 150);
+  make("ShowBtn", "Show", "SHOW", ButtonStyle::Secondary, -130, 150);
   auto* change = bar->AddChild("ChangeChips");
   change->rect().Place({0.5f, 0.5f}, {60, 0}, {230, 68});
   auto* amount = MakePanel(*change, "ChipsUpdateObject", Color{40, 32, 52, 255}, 14);

@@ -49,7 +49,7 @@ TeenPattiFixture::Json TeenPattiFixture::Deal(const std::vector<int>& seats, int
   int n = 0;
   for (int index : seats) {
     Json cards = Json::array();
-    for (int c = 0; c < 3; ++c) cards.push_back(std::string(suits[c]) + "-" + std::to_string(2 + n * 3 + c));
+    for (int c = 0; c < 3; ++c) cards.push_back(std::string(suits[c]) + "-" + std::to_string(1 + (1 + n * 3 + c) % 13));
     users.push_back({{"index", index}, {"isRobot", 0}, {"cards", cards}, {"chips", 4900}});
     ++n;
   }

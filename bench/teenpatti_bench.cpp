@@ -1,0 +1,85 @@
+// One frame of the Teen Patti table during the deal: five seated players, the cards flying from
+// the deck, the boots' amount chips flying to the pot and the pot's chips flying to a seat; its
+// update and its headless draw.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "core/GS.h"
+#include "engine/Engine.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "teenpatti/TeenPattiGame.h"
+#include "teenpatti/table/TeenPattiMatchController.h"
+#include "teenpatti/table/TeenPattiPlayerController.h"
+
+namespace {
+
+class DealingTable {
+ public:
+  DealingTable() {
+    engine.scenes().persistentRoot()->AddChild("App")->AddComponent<GS>();
+    teenpatti::Install(engine.scenes());
+    engine.scenes().LoadScene("TeenPattiPlay");
+    engine.Step(1.0 / 60);
+    engine.Step(1.0 / 60);
+    auto& table = *TeenPattiMatchController::Inst;
+    table.SetPlayerSeatIndex(1);
+    const char* suits[] = {"heart", "spade", "club", "diamond", "heart"};
+    for (int n = 1; n <= 5; ++n) {
+      auto* seat = table.GetPlayerSetIndex(n);
+      seat->setProfileData({{"name", "Player " + std::to_string(n)}, {"chips", 25000 - n * 1000}, {"pp", ""}});
+      seat->status = "play";
+      const std::string suit = suits[n - 1];
+      seat->SetCardData({{"cards", {suit + "-" + std::to_string(n), suit + "-" + std::to_string(n + 5),
+                                    suit + "-" + std::to_string(n + 8)}}});
+    }
+    pot = &table.centerChipsText.get()->gameObject();
+  }
+
+  // Keeps a deal, five amount chips and the pot's chips in the air.
+  void keepBusy() {
+    auto& table = *TeenPattiMatchController::Inst;
+    if (!TeenPattiAnimationController::Running(deal)) {
+      table.resetPopup();
+      deal = table.dealingCardAnimation();
+    }
+    if (!TeenPattiAnimationController::Running(bets))
+      for (auto& seat : table.player_list) bets = table.chipsBGAnimation(pot, seat.get()->gameObject().position(), 1.5f, "100");
+    if (!TeenPattiAnimationController::Running(payout))
+      payout = table.chipsAnimation(&table.player_list[2].get()->gameObject(), pot->position(), 0.8f);
+  }
+
+  eng::Engine engine;
+  eng::GameObject* pot = nullptr;
+  eng::RoutineId deal = 0, bets = 0, payout = 0;
+};
+
+void TeenPattiDealUpdate(benchmark::State& state) {
+  DealingTable table;
+  for (auto _ : state) {
+    table.keepBusy();
+    table.engine.Step(1.0 / 60);
+  }
+}
+BENCHMARK(TeenPattiDealUpdate)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void TeenPattiDealDraw(benchmark::State& state) {
+  DealingTable table;
+  auto& renderer = table.engine.renderer();
+  const auto roots = table.engine.roots();
+  const auto canvas = table.engine.scenes().canvasSize();
+  renderer.Draw(roots, canvas);  // loads the sprites and labels once
+  for (auto _ : state) {
+    table.keepBusy();
+    table.engine.Step(1.0 / 60);
+    renderer.Draw(roots, canvas);
+  }
+}
+BENCHMARK(TeenPattiDealDraw)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -112,7 +112,12 @@ class EventTest : public LifetimeTest {
 
 TEST_F(EventTest, ARaiseThatDestroysASubscriberDoesNotCallIt) {
   Square* victim = nullptr;
-  square("A", [&](Square&) { victim->gameObject().Destroy(); });
+  bool destroyed = false;
+  square("A", [&](Square&) {
+    if (destroyed) return;  // only the first raise: B's memory is gone after the next frame
+    destroyed = true;
+    victim->gameObject().Destroy();
+  });
   victim = square("B");
   Square* c = square("C");
   relayout.Raise(1);

@@ -368,7 +368,7 @@ TEST(TestServer, TableKeepsItsStateAcrossLinksAndSendsToEveryLinkInARoom) {
 
   // A link that closes leaves the room; the same player on a new link keeps the chips won.
   asha.Close();
-  ASSERT_TRUE(server->WaitForLine([](const TestServer::Line& l) { return l["what"] == "leave" && l["link"] == 1; },
+  ASSERT_TRUE(server->WaitForLine([](const TestServer::Line& l) { return l.value("what", "") == "leave" && l.value("link", 0) == 1; },
                                   kWait));
   Probe again;
   ASSERT_TRUE(again.Connect(*server));

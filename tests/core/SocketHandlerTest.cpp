@@ -154,6 +154,8 @@ TEST_F(SocketHandlerTest, EventsQueuedBeforeACloseLeaveTheStateClosed) {
   link.InjectHeartbeat();
   link.Drop();
   engine.Step(0);
+  // The socket thread sees the drop in its own time.
+  step.Settle([&] { return handler->socketState.load() == SocketState::Close; });
   EXPECT_EQ(handler->socketState.load(), SocketState::Close);
   EXPECT_EQ(responses, std::vector<std::string>{R"({"en":"GTI","data":{"tbid":"t1"}})"});
 }

@@ -50,6 +50,11 @@ TEST(TambolaScreens, LobbyAndBuyPanel) {
                                                           {{"_id", "c"}, {"fee", 30}, {"ticket", 3}}})}});
   t.app.Advance(0.6);
   t.Shot("buy-panel");
+  t.app.Tap("SelectTickets/BG/TicketBack");
+  t.app.Advance(0.4);
+  t.app.Tap("TambolaLobby/Setting");
+  t.app.Advance(0.6);
+  t.Shot("settings");
 }
 
 }  // namespace

@@ -106,16 +106,15 @@ void Seat(GameObject& profile, int index, const SeatPlace& place) {
   Picture(*seat, "NotSeat", "TeenPatti/empty_seat", {0, 0}, {112, 112});
   Hidden(Picture(*seat, "dealer", "TeenPatti/dealer", {44, 42}, {34, 34}));
 
-  auto* plate = MakePanel(*seat, "NamePlate", kPlate, 12);
+  // The own seat's chips are the footer's; every other seat shows its name and chips on a plate
+  // that goes with the player.
+  auto* plate = MakePanel(*seat, place.own ? "NamePlate" : "Chips", kPlate, 12);
   plate->rect().Place({0.5f, 0.5f}, place.own ? Vec2{0, -66} : Vec2{0, -72}, {150, place.own ? 28.0f : 50.0f});
-  auto* name = Label(*plate, "Uname", "", 18, Color{255, 255, 255, 255}, {0, place.own ? 0.0f : 10.0f}, {144, 24}, true);
-  name->gameObject().SetName("Uname");
-  // The own seat's chips are the footer's; every other seat shows its own under the name.
+  Label(*plate, "Uname", "", 18, Color{255, 255, 255, 255}, {0, place.own ? 0.0f : 10.0f}, {144, 24}, true);
   if (!place.own) {
-    auto* chips = Hidden(seat->AddChild("Chips"));
-    chips->rect().Place({0.5f, 0.5f}, {0, -84}, {140, 22});
-    Picture(*chips, "Coin", "Dashboard/coin", {-48, 0}, {18, 18});
-    Label(*chips, "ChipsValue", "", 17, kGold, {8, 0}, {110, 22}, true);
+    Hidden(plate);
+    Picture(*plate, "Coin", "Dashboard/coin", {-48, -12}, {18, 18});
+    Label(*plate, "ChipsValue", "", 17, kGold, {8, -12}, {110, 22}, true);
   }
 
   const Vec2 badgeAt = place.own ? Vec2{0, 78} : Vec2{0, 80};

@@ -276,12 +276,12 @@ void TambolaMatchController::OnReceiveCLAIM(const EventEnvelope& data) {
 
 void TambolaMatchController::OnReceiveWINT(const EventEnvelope& data) {
   isWinner = true;
+  // The result ends a rejoin's wait as well: no "CN" may come after it.
+  if (auto* overlay = LudoLoading::Inst) overlay->CloseLoadingScreen();
   const std::string chipsText = BasicStuff::Read(data, "chips");
   const int chips = BasicStuff::ToInt(BasicStuff::At(data, "chips"));
   if (auto* text = winChips.get()) text->text = chipsText;
   if (auto* text = winClaim.get()) text->text = BasicStuff::Read(data, "claim");
-  // The result ends a rejoin's wait as well: no "CN" may come after it.
-  if (auto* overlay = LudoLoading::Inst) overlay->CloseLoadingScreen();
   auto* screen = chips >= 1 ? WinnerScreen.get() : LoseScreen.get();
   auto* jingles = WinningSound::Inst;
   const std::string jingle = jingles ? (chips >= 1 ? jingles->winTambola : jingles->LoseTambola) : "";

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "core/BasicStuff.h"
 #include "core/GS.h"
@@ -18,10 +19,12 @@
 
 namespace {
 
+// The shortest plain decimal that reads back as `value` (no exponent; the largest double has 309
+// digits before the point).
 std::string Shortest(double value) {
-  char buffer[64];
+  char buffer[400];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-  return std::string(buffer, result.ptr);
+  return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string();
 }
 
 template <class T>
@@ -105,7 +108,9 @@ std::string TeenPattiPlayerController::format(double no) {
     which = 1;
   }
   // Single precision on purpose: eight nines become one hundred million before the division.
-  const float single = static_cast<float>(no);
+  // (An amount beyond single precision's range would make the conversion undefined.)
+  const bool tooLarge = std::fabs(no) > std::numeric_limits<float>::max();
+  const float single = tooLarge ? (no > 0 ? HUGE_VALF : -HUGE_VALF) : static_cast<float>(no);
   const float tenths = (single / divisor) * 10.0f;
   const double value = std::floor(tenths) / 10.0;
   return Shortest(value) + " " + suffix[which];

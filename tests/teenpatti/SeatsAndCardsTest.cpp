@@ -23,7 +23,7 @@ TEST(CompactChipsText, ThousandsLakhsAndCroresTruncatedToOneDecimal) {
       {1050, "1 K"},      {1999, "1.9 K"},        {2300, "2.3 K"},      {4321.987, "4.3 K"},
       {23456, "23.4 K"},  {99999, "99.9 K"},      {100000, "1 Lac"},    {999999, "9.9 Lac"},
       {1000000, "10 Lac"}, {9999999, "99.9 Lac"}, {10000000, "1 Cr"},   {23456789, "2.3 Cr"},
-      {99999999, "10 Cr"}, {-500, "-0.5 K"},
+      {99999999, "10 Cr"}, {-500, "-0.5 K"},     {1e300, "inf Cr"},
   };
   for (const auto& c : cases) EXPECT_EQ(TeenPattiPlayerController::format(c.amount), c.text) << c.amount;
 }

@@ -52,6 +52,11 @@ void AddTabs(eng::GameObject& sheet, Friends* controller) {
     auto* button = MakeButton(sheet, tab.action, tab.label, ButtonStyle::Secondary);
     button->rect().Place({0.5f, 1}, {tab.x, -160}, {290, 84});
     BindButton(*button, *controller, &Friends::onSelectButton);
+    // Under the tab of the panel in view; the create panel shows first.
+    auto* marker = MakePanel(*button, Friends::kTabMarker, Theme::Accent, 3);
+    marker->rect().Place({0.5f, 0}, {0, -8}, {240, 6});
+    marker->GetComponent<eng::Image>()->raycastTarget = false;
+    marker->rect().SetScale(std::string(tab.action) == "createRoom" ? 1 : 0);
   }
 }
 

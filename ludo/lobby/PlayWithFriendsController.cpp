@@ -55,11 +55,9 @@ void PlayWithFriendsController::onSelectButton(const std::string& btnName) {
   } else if (btnName == "NextBtn") {
     Next();
   } else if (btnName == "createRoom") {
-    SetScale(creatRoom.get(), 1);
-    SetScale(joinRoom.get(), 0);
+    ShowPanel(true);
   } else if (btnName == "joinroom") {
-    SetScale(creatRoom.get(), 0);
-    SetScale(joinRoom.get(), 1);
+    ShowPanel(false);
   } else if (btnName == "Create") {
     CreateRoom();
   } else if (btnName == "Join") {
@@ -78,6 +76,14 @@ void PlayWithFriendsController::ChooseSize(PlayerSelection size) {
                                  : size == PlayerSelection::THREE_PLAYERS ? threePlayerBtn
                                                                           : fourPlayerBtn;
   ChooseRadio({&twoPlayerBtn, &threePlayerBtn, &fourPlayerBtn}, chosen);
+}
+
+void PlayWithFriendsController::ShowPanel(bool create) {
+  SetScale(creatRoom.get(), create ? 1 : 0);
+  SetScale(joinRoom.get(), create ? 0 : 1);
+  eng::GameObject* bg = gameObject().Find("BG");
+  SetScale(Lookup::Child(bg, std::string("createRoom/") + kTabMarker), create ? 1 : 0);
+  SetScale(Lookup::Child(bg, std::string("joinroom/") + kTabMarker), create ? 0 : 1);
 }
 
 void PlayWithFriendsController::Next() {

@@ -24,6 +24,8 @@ class PlayWithFriendsController : public eng::Component {
   static constexpr char kNoRoomName[] = "Please enter room name";
   // The prize is asked for a four-seat room whatever the room size.
   static constexpr int kPrizeSeats = 4;
+  // The bar under the tab ("createRoom", "joinroom") of the panel in view.
+  static constexpr char kTabMarker[] = "Marker";
 
   static inline PlayWithFriendsController* Inst = nullptr;
 
@@ -61,6 +63,7 @@ class PlayWithFriendsController : public eng::Component {
 
  private:
   void ChooseSize(PlayerSelection size);
+  void ShowPanel(bool create);
   void Next();
   void CreateRoom();
   void JoinRoom();

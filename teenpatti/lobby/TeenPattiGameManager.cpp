@@ -1,7 +1,5 @@
 #include "teenpatti/lobby/TeenPattiGameManager.h"
 
-#include <cstdio>
-
 #include "core/BasicStuff.h"
 #include "core/GS.h"
 #include "core/SceneNames.h"
@@ -16,6 +14,7 @@
 #include "shell/loading/LudoLoading.h"
 #include "shell/picture/IMGLoader.h"
 #include "shell/sound/SoundManager.h"
+#include "teenpatti/PlainNumber.h"
 
 namespace {
 
@@ -27,11 +26,6 @@ void Send(EventEnvelope (SocketEventManager::*build)()) {
   if (SocketEventManager::Inst && SocketHandler::Inst) SocketHandler::Inst->SendData((SocketEventManager::Inst->*build)());
 }
 
-std::string PlainChips(double chips) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.0f", chips);
-  return text;
-}
 
 }  // namespace
 
@@ -55,7 +49,7 @@ void TeenPattiGameManager::Start() {
   const GS* gs = GS::Inst;
   if (!gs) return;
   if (auto* text = userName.get()) text->text = gs->userinfo.Name;
-  if (auto* text = userChips.get()) text->text = PlainChips(gs->userinfo.Chips);
+  if (auto* text = userChips.get()) text->text = PlainNumber(gs->userinfo.Chips);
   if (auto* text = WinAMount.get()) text->text = gs->winAmount;
   if (auto* picture = profilePic.get()) picture->LoadIMG(gs->userinfo.PicUrl, false);
 }

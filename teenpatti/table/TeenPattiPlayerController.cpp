@@ -1,6 +1,5 @@
 #include "teenpatti/table/TeenPattiPlayerController.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -12,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/picture/IMGLoader.h"
+#include "teenpatti/PlainNumber.h"
 #include "teenpatti/table/CardCode.h"
 #include "teenpatti/table/TeenPattiCardController.h"
 #include "teenpatti/table/TeenPattiMatchController.h"
@@ -19,13 +19,6 @@
 
 namespace {
 
-// The shortest plain decimal that reads back as `value` (no exponent; the largest double has 309
-// digits before the point).
-std::string Shortest(double value) {
-  char buffer[400];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-  return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string();
-}
 
 template <class T>
 T* ComponentAt(eng::GameObject* object) {
@@ -93,7 +86,7 @@ void TeenPattiPlayerController::updateChips(const std::string& str) {
 }
 
 std::string TeenPattiPlayerController::format(double no) {
-  const std::string rounded = Shortest(std::nearbyint(no * 100) / 100);
+  const std::string rounded = PlainNumber(std::nearbyint(no * 100) / 100);
   const auto point = rounded.find('.');
   const std::size_t digits = point == std::string::npos ? rounded.size() : point;
   if (digits < 4) return rounded;
@@ -113,7 +106,7 @@ std::string TeenPattiPlayerController::format(double no) {
   const float single = tooLarge ? (no > 0 ? HUGE_VALF : -HUGE_VALF) : static_cast<float>(no);
   const float tenths = (single / divisor) * 10.0f;
   const double value = std::floor(tenths) / 10.0;
-  return Shortest(value) + " " + suffix[which];
+  return PlainNumber(value) + " " + suffix[which];
 }
 
 void TeenPattiPlayerController::SetCardData(const EventEnvelope& data) {

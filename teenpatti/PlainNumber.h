@@ -1,0 +1,5 @@
+#pragma once
+#include <string>
+
+// A number as a plain decimal, as short as reads back the same: 5000, 5000.5, never an exponent.
+std::string PlainNumber(double value);

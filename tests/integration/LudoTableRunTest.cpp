@@ -43,6 +43,16 @@ std::vector<json> Sent(const TestServer& server, const std::string& en) {
   return out;
 }
 
+// From start-up to the Ludo lobby, then the chosen mode's Play.
+Lines ToTable(const std::string& mode, const std::string& screen) {
+  return {"when visible GUEST within 20",    "at 0.2 type UserName asha",
+          "at 0.4 type Password s3cret",      "at 0.6 tap GUEST",
+          "when scene GameSelection within 10", "at 0.3 tap Ludo",
+          "when scene LudoDashBoard within 10", "at 0.6 tap " + mode,
+          "when visible " + screen + "/BG/PlayButton within 10", "at 1.0 tap " + screen + "/BG/PlayButton",
+          "when scene LudoPlay within 10"};
+}
+
 // An own turn: wait for it, roll, and tap the token out on the board when the player must choose.
 Lines OwnTurn() { return {"when visible P1/Arrow within 15", "at 0.4 tap P1/Dice", "at 1.2 tap Board/Tokens/B1"}; }
 
@@ -53,18 +63,8 @@ TEST(LudoTableRun, AgainstTheComputerChatsRollsCapturesAndWins) {
   // then the match ends by how far the tokens came.
   auto server = TestServer::WithScenario(Scenario({6, 6, 6, 6, 6, 1, 6, 1, 2, 3}, 10));
   ScratchDir dir;
-  Lines script = {
-      "when visible GUEST within 20",
-      "at 0.2 type UserName asha",
-      "at 0.4 type Password s3cret",
-      "at 0.6 tap GUEST",
-      "when scene GameSelection within 10",
-      "at 0.3 tap Ludo",
-      "when scene LudoDashBoard within 10",
-      "at 0.6 tap OnlineMultiplayer",
-      "when visible PlayOnlineScreen/BG/PlayButton within 10",
-      "at 1.0 tap PlayOnlineScreen/BG/PlayButton",
-      "when scene LudoPlay within 10",
+  Lines script = ToTable("OnlineMultiplayer", "PlayOnlineScreen");
+  script.insert(script.end(), {
       "when visible P1/Arrow within 10",
       "at 0.3 tap P1/BG/ChatOption",
       "when visible ChatScreen/BG/Messages/Viewport/Content/Message1 within 10",
@@ -73,7 +73,7 @@ TEST(LudoTableRun, AgainstTheComputerChatsRollsCapturesAndWins) {
       "at 0.3 tap P1/Emoji",
       "when visible EmojiPicker/Scroll/Viewport/Content/Emoji_4 within 10",
       "at 0.5 tap EmojiPicker/Scroll/Viewport/Content/Emoji_4",
-  };
+  });
   const Lines turn = OwnTurn();
   for (int k = 0; k < 8; ++k) script.insert(script.end(), turn.begin(), turn.end());
   script.insert(script.end(), {"when visible WinningScreen/BG within 15", "at 1.0 tap WinningScreen/BG/exitYes",
@@ -108,19 +108,7 @@ TEST(LudoTableRun, AgainstTheComputerTheReturnAfterBeingAwayRestoresTheBoard) {
                               {"seed", 3}}}};
   auto server = TestServer::WithScenario(scenario);
   ScratchDir dir;
-  Lines script = {
-      "when visible GUEST within 20",
-      "at 0.2 type UserName asha",
-      "at 0.4 type Password s3cret",
-      "at 0.6 tap GUEST",
-      "when scene GameSelection within 10",
-      "at 0.3 tap Ludo",
-      "when scene LudoDashBoard within 10",
-      "at 0.6 tap Computer",
-      "when visible ComputerScreen/BG/PlayButton within 10",
-      "at 1.0 tap ComputerScreen/BG/PlayButton",
-      "when scene LudoPlay within 10",
-  };
+  Lines script = ToTable("Computer", "ComputerScreen");
   const Lines turn = OwnTurn();
   for (int k = 0; k < 2; ++k) script.insert(script.end(), turn.begin(), turn.end());
   // Away while the computer plays, back, and a turn on the restored board.

@@ -32,6 +32,13 @@ class LudoRules : public ::testing::Test {
   LudoRules() : table("red", false) { table.Seat(0, {0, 1, 2, 3}); }
 
   void place(const std::string& name, int step) { table.token(name).SetPlayerPosition(step); }
+  // A move of `dice` steps shown from `from`, played on for `seconds`.
+  void walk(const std::string& name, int from, int dice, double seconds) {
+    place(name, from);
+    table.mc().LastDiceNumber = dice;
+    table.token(name).StartMoveAnim();
+    table.app.Advance(seconds);
+  }
   // The own turn as the turn-start reader arms it, with the value the server fixed.
   void ownTurn(int dice) {
     auto& mc = table.mc();
@@ -152,19 +159,14 @@ TEST_F(LudoRules, SnapshotRestorePutsTokensOnTheirStepsAndSkipsWhatIsNotThere) {
 }
 
 TEST_F(LudoRules, WalksOutOfTheBaseIntoTheDestinationAndBackHome) {
-  auto& mc = table.mc();
   // Base with a six: one step onto path square 1.
-  mc.LastDiceNumber = 6;
-  table.token("R1").StartMoveAnim();
+  walk("R1", 0, 6, 1.0);
   EXPECT_EQ(table.token("R1").movestepNo, 1);
-  table.app.Advance(1.0);
   EXPECT_EQ(table.token("R1").MovementStep, 1);
   EXPECT_EQ(table.yard("red").PathSquare(1)->PlayerAdd.size(), 1u);
 
   // 51 + 6 = 57: the Destination, with the home effect of the colour.
-  place("R2", 51);
-  table.token("R2").StartMoveAnim();
-  table.app.Advance(3.0);
+  walk("R2", 51, 6, 3.0);
   EXPECT_EQ(table.token("R2").MovementStep, 57);
   EXPECT_EQ(table.app.engine.scenes().Find("Board/DestinationBlast")->GetComponent<HomeBlast>()->lastState, "RedHome");
   EXPECT_EQ(table.yard("red").PathSquare(57)->PlayerAdd[0].get(), &table.token("R2"));
@@ -187,10 +189,7 @@ TEST_F(LudoRules, WalksOutOfTheBaseIntoTheDestinationAndBackHome) {
 
 TEST_F(LudoRules, BrokenMovesAndValuesFromTheWireEndSafely) {
   // A move of no steps rejoins the square it left.
-  place("R1", 12);
-  table.mc().LastDiceNumber = 0;
-  table.token("R1").StartMoveAnim();
-  table.app.Advance(0.1);
+  walk("R1", 12, 0, 0.1);
   EXPECT_EQ(table.token("R1").MovementStep, 12);
   EXPECT_EQ(table.yard("red").PathSquare(12)->PlayerAdd.size(), 1u);
   // A capture of a token at the path's end walks from the last square, not past the path.
@@ -205,10 +204,7 @@ TEST_F(LudoRules, BrokenMovesAndValuesFromTheWireEndSafely) {
   dice.SEtFinalDicecount();
   EXPECT_EQ(dice.image()->sprite, "Play/dice_4");
   // A footprint outlives the token that left it by no more than its time.
-  place("Y1", 3);
-  table.mc().LastDiceNumber = 2;
-  table.token("Y1").StartMoveAnim();
-  table.app.Advance(0.3);
+  walk("Y1", 3, 2, 0.3);
   table.token("Y1").gameObject().Destroy();
   table.app.Advance(0.6);
   std::vector<eng::GameObject*> prints;

@@ -6,6 +6,7 @@
 
 #include "core/BasicStuff.h"
 #include "core/LogMask.h"
+#include "core/SocketIOPacket.h"
 #include "core/SocketHandler.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
@@ -67,7 +68,8 @@ std::string Config_Server::VersionText(float version) {
 std::string Config_Server::SocketUrlFromAnswer(const nlohmann::json& answer) {
   const std::string host = BasicStuff::Read(answer, "host");
   const std::string port = BasicStuff::Read(answer, "port");
-  if (!DeploymentConfig::IsHost(host)) throw MissingKey("chooser answer: \"host\" is not a host name or address");
+  // JSON null reads as the text "null", which is no server to connect to.
+  if (host == "null" || !DeploymentConfig::IsHost(host)) throw MissingKey("chooser answer: \"host\" is not a host name or address");
   if (!DeploymentConfig::IsPort(port)) throw MissingKey("chooser answer: \"port\" is not a port 1..65535");
   const std::string authority = DeploymentConfig::IsIPv6(host) ? "[" + host + "]" : host;
   return "wss://" + authority + ":" + port + kSocketPath;
@@ -99,18 +101,25 @@ eng::Routine Config_Server::CheckHTTPCall() {
       // splash screen waiting for good.
       try {
         HandleAnswer((*result)->body);
+        if (backoff_.failures() >= kFailuresToReport && ReportChooserFailing) ReportChooserFailing(false);
         co_return;
       } catch (const std::exception& e) {
         eng::LogError(std::string("chooser answer unusable, asking again: ") + e.what());
       }
     }
-    co_await eng::WaitForSecondsRealtime(RetryPause());
+    const double pause = RetryPause();
+    if (backoff_.failures() == kFailuresToReport && ReportChooserFailing) ReportChooserFailing(true);
+    co_await eng::WaitForSecondsRealtime(pause);
   }
 }
 
 // A missing or bad value throws before anything is kept.
 void Config_Server::HandleAnswer(const std::string& body) {
-  const nlohmann::json answer = nlohmann::json::parse(body);
+  // The socket frames' depth limit: the log's masking copy and the JSON writer recurse.
+  const nlohmann::json answer = nlohmann::json::parse(body, [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+    if (depth > SocketIO::Decoder::kMaxJsonDepth) throw MissingKey("chooser answer: nested too deep");
+    return true;
+  });
   eng::LogInfo("Config..>>>>>>>>" + LogMask::Text(answer));
   const std::string socketUrl = SocketUrlFromAnswer(answer);
   REGISTER_LINK = BasicStuff::Read(answer, {"config", "REGISTER_LINK"});

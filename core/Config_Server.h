@@ -35,6 +35,10 @@ class Config_Server : public eng::Component {
   // The splash screen's update check takes the chooser's answer and decides whether the link
   // is created. Until one is bound, the link is created at once.
   static inline std::function<void(const nlohmann::json& answer)> CheckForVersionUpdate;
+  // After this many failed attempts in a row the start-up screen is told (true), and again
+  // once an answer is usable (false).
+  static constexpr int kFailuresToReport = 3;
+  static inline std::function<void(bool failing)> ReportChooserFailing;
 
   float Version = 0;
   ServerType serverType = ServerType::Live;

@@ -8,18 +8,20 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kSecretKeys = {"password", "SerialNumber", "oft"};
 
+// A copy for the log, built level by level down to kMaxDepth only: what lies deeper is left
+// out, so neither this nor the writer after it can run out of stack on a hostile value.
 template <class J>
-void mask(J& value) {
+J maskedCopy(const J& value, int depth) {
+  if (!value.is_structured()) return value;
+  if (depth >= LogMask::kMaxDepth) return J(LogMask::kTooDeep);
+  J out = value.is_object() ? J::object() : J::array();
   if (value.is_object()) {
-    for (auto it = value.begin(); it != value.end(); ++it) {
-      if (LogMask::IsSecretKey(it.key()))
-        it.value() = LogMask::kMask;
-      else
-        mask(it.value());
-    }
-  } else if (value.is_array()) {
-    for (auto& item : value) mask(item);
+    for (auto it = value.begin(); it != value.end(); ++it)
+      out[it.key()] = LogMask::IsSecretKey(it.key()) ? J(LogMask::kMask) : maskedCopy(it.value(), depth + 1);
+  } else {
+    for (const auto& item : value) out.push_back(maskedCopy(item, depth + 1));
   }
+  return out;
 }
 
 std::map<std::string, LogMask::Filter>& Filters() {
@@ -29,8 +31,7 @@ std::map<std::string, LogMask::Filter>& Filters() {
 
 template <class J>
 std::string masked(const J& value) {
-  J copy = value;
-  mask(copy);
+  J copy = maskedCopy(value, 0);
   if constexpr (std::is_same_v<J, nlohmann::ordered_json>)
     for (auto& [name, filter] : Filters()) filter(copy);
   return copy.dump(-1, ' ', false, J::error_handler_t::replace);

@@ -9,6 +9,9 @@
 class LogMask {
  public:
   static constexpr char kMask[] = "***";
+  // Nesting shown in the log; deeper values read as kTooDeep.
+  static constexpr int kMaxDepth = 64;
+  static constexpr char kTooDeep[] = "[nested too deep]";
   // A layer above blanks more of an envelope's copy before it is logged (another player's
   // hidden cards, say). One filter per name; setting a name again replaces its filter.
   using Filter = std::function<void(nlohmann::ordered_json& envelope)>;

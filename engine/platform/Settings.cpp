@@ -66,7 +66,9 @@ class Use {
 // One open database with its prepared statements, and the key for its secrets.
 class Store {
  public:
-  static std::unique_ptr<Store> Open(const std::string& location, std::string keyPath) {
+  // `damaged` tells a file SQLite cannot read (not a database, or corrupt pages) from one that
+  // could not be opened at all.
+  static std::unique_ptr<Store> Open(const std::string& location, std::string keyPath, bool* damaged = nullptr) {
     sqlite3* db = nullptr;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
     if (sqlite3_open_v2(location.c_str(), &db, flags, nullptr) != SQLITE_OK) {
@@ -76,6 +78,8 @@ class Store {
     }
     auto store = std::unique_ptr<Store>(new Store(db, std::move(keyPath)));
     if (!store->ready()) {
+      const int code = sqlite3_errcode(db) & 0xff;
+      if (damaged) *damaged = !store->intact_ || code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
       LogError("cannot use settings " + location + ": " + sqlite3_errmsg(db));
       return nullptr;
     }
@@ -127,6 +131,9 @@ class Store {
  private:
   Store(sqlite3* db, std::string keyPath) : db_(db), keyPath_(std::move(keyPath)) {
     sqlite3_busy_timeout(db_, 2000);
+    // Checked before anything writes to the file, so a damaged one is moved aside as it was.
+    intact_ = intact();
+    if (!intact_) return;
     // WAL keeps a crash from tearing a write; FULL syncs every commit, so a Set that returned
     // survives the process being killed right after.
     exec("PRAGMA journal_mode = WAL");
@@ -137,7 +144,17 @@ class Store {
     deleteAll_ = std::make_unique<Statement>(db_, kDeleteAll);
   }
 
-  bool ready() const { return schemaOk_ && *select_ && *upsert_ && *deleteAll_; }
+  bool ready() const { return intact_ && schemaOk_ && *select_ && *upsert_ && *deleteAll_; }
+
+  // SQLite's own page check; anything but "ok" is a damaged file.
+  bool intact() {
+    sqlite3_stmt* check = nullptr;
+    bool ok = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
+              sqlite3_step(check) == SQLITE_ROW &&
+              std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+    sqlite3_finalize(check);
+    return ok;
+  }
 
   bool exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
@@ -154,6 +171,7 @@ class Store {
 
   sqlite3* db_;
   std::string keyPath_;
+  bool intact_ = false;
   bool schemaOk_ = false;
   std::unique_ptr<Statement> select_, upsert_, deleteAll_;
   std::unique_ptr<SecretBox> box_;
@@ -219,7 +237,17 @@ bool Settings::Open(const std::string& dataDir) {
     LogError("cannot make the settings file private: " + db);
     return false;
   }
-  store = Store::Open(db, dataDir + "/install.key");
+  bool damaged = false;
+  store = Store::Open(db, dataDir + "/install.key", &damaged);
+  if (!store && damaged) {
+    // Read as empty in silence, it would lose the player's settings without a word.
+    const std::string aside = db + ".damaged";
+    std::error_code error;
+    std::filesystem::rename(db, aside, error);
+    for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(db + suffix, error);
+    LogError("settings file " + db + " is damaged; moved aside to " + aside + ", starting with empty settings");
+    if (restrictFiles(db)) store = Store::Open(db, dataDir + "/install.key");
+  }
   storeOnDisk = store != nullptr;
   return storeOnDisk;
 }
@@ -288,23 +316,34 @@ bool Settings::SetSecretString(const std::string& key, const std::string& value)
   return s->put(key, Kind::Secret, *sealed);
 }
 
-std::string Settings::GetSecretString(const std::string& key) {
-  std::lock_guard lock(mutex);
+namespace {
+
+// The secret under `key`: "" when there is none, nothing when one is stored but does not open.
+std::optional<std::string> openSecret(const std::string& key, bool logged) {
   auto found = row(key);
   auto* text = found ? std::get_if<std::string>(&found->value) : nullptr;
   // A secret cleared with SetString(key, "") is simply empty; any other value in clear is refused.
   if (!text || (found->kind == Kind::String && text->empty())) return "";
   if (found->kind != Kind::Secret) {
-    LogWarning("setting " + key + " is not stored as a secret; reading it as empty");
-    return "";
+    if (logged) LogWarning("setting " + key + " is not stored as a secret; reading it as empty");
+    return std::nullopt;
   }
   const SecretBox* box = store->box();
   auto plain = box ? box->Unseal(*text, key) : std::nullopt;
-  if (!plain) {
-    LogError("secret " + key + " does not decrypt; reading it as empty");
-    return "";
-  }
-  return *plain;
+  if (!plain && logged) LogError("secret " + key + " does not decrypt; reading it as empty");
+  return plain;
+}
+
+}  // namespace
+
+std::string Settings::GetSecretString(const std::string& key) {
+  std::lock_guard lock(mutex);
+  return openSecret(key, true).value_or("");
+}
+
+bool Settings::SecretOpens(const std::string& key) {
+  std::lock_guard lock(mutex);
+  return openSecret(key, false).has_value();
 }
 
 }  // namespace eng

@@ -10,6 +10,7 @@ namespace eng {
 class Settings {
  public:
   // Opens (creating if needed) the store in an existing directory; false, logged, on failure.
+  // A damaged file is reported, moved aside to settings.db.damaged and replaced by an empty one.
   static bool Open(const std::string& dataDir);
   static void Close();
   // Whether the values go to disk (Open succeeded and Close has not been called).
@@ -27,6 +28,9 @@ class Settings {
   // not decrypt reads "" (logged by key name; values of secrets are never logged).
   static bool SetSecretString(const std::string& key, const std::string& value);
   static std::string GetSecretString(const std::string& key);
+  // False when a value is stored under `key` that does not open as a secret (a damaged or lost
+  // install key, a value in clear); nothing is logged.
+  static bool SecretOpens(const std::string& key);
 };
 
 }  // namespace eng

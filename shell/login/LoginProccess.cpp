@@ -32,6 +32,11 @@ void LoginProccess::Awake() {
   Inst = this;
   ID = Settings::GetString(SettingsKeys::UID);
   Ult = Settings::GetString(SettingsKeys::ULT);
+  // Signing in by itself with an empty password would fail at the server, or worse.
+  if (!Ult.empty() && Ult != "google" && Ult != "FB" && !Settings::SecretOpens(SettingsKeys::PS)) {
+    eng::LogWarning("the stored password cannot be opened (install key damaged or missing): sign in again");
+    Ult.clear();
+  }
   AT = Settings::GetSecretString(SettingsKeys::AT);
   Permissions = Settings::GetString(SettingsKeys::PER);
   StartChecking();

@@ -31,7 +31,7 @@ void AddTitle(eng::GameObject& root) {
   }
 }
 
-void AddLoadingBar(eng::GameObject& root) {
+eng::Text* AddLoadingBar(eng::GameObject& root) {
   auto* track = MakePanel(root, "LoadingTrack", Theme::PanelRaised, 14);
   track->rect().Place({0.5f, 0}, {0, 260}, {520, 28});
   auto* fill = MakePanel(*track, "LoadingBar", Theme::Primary, 14);
@@ -41,8 +41,9 @@ void AddLoadingBar(eng::GameObject& root) {
   image->fillAmount = 0;
   image->raycastTarget = false;
   fill->AddComponent<LoadingBar>();
-  auto* label = MakeLabel(root, "LoadingText", "Loading...", Theme::SmallSize, Theme::TextMuted);
-  label->rect().Place({0.5f, 0}, {0, 205}, {520, 40});
+  auto* label = MakeLabel(root, "LoadingText", SplashScreen::kLoading, Theme::SmallSize, Theme::TextMuted);
+  label->rect().Place({0.5f, 0}, {0, 205}, {620, 40});
+  return label->GetComponent<eng::Text>();
 }
 
 // A full-screen dark cover, hidden at scale 0, with a box of a heading, a message and buttons.
@@ -78,9 +79,10 @@ eng::GameObject* AddUpdatePanel(eng::GameObject& root, SplashScreen& screen, con
 void BuildSplace(eng::GameObject& root, const DeploymentConfig& deployment) {
   MakeBackground(root);
   AddTitle(root);
-  AddLoadingBar(root);
+  eng::Text* status = AddLoadingBar(root);
 
   auto* screen = root.AddChild("SplashScreen")->AddComponent<SplashScreen>();
+  screen->status = status;
   screen->foceFullyUpdate = AddUpdatePanel(root, *screen, "foceFullyUpdate", "Update required",
                                            "This version of Tezro Games is no longer supported. "
                                            "Please update the app to keep playing.",

@@ -8,6 +8,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "shell/sound/SoundManager.h"
 
 namespace {
@@ -51,11 +52,19 @@ void SplashScreen::Awake() {
     else
       CreateLink();
   };
+  Config_Server::ReportChooserFailing = [](bool failing) {
+    if (Inst) Inst->ShowChooserFailing(failing);
+  };
+}
+
+void SplashScreen::ShowChooserFailing(bool failing) {
+  if (auto* line = status.get()) line->text = failing ? kRetrying : kLoading;
 }
 
 void SplashScreen::OnDestroy() {
   if (Inst != this) return;
   Inst = nullptr;
+  Config_Server::ReportChooserFailing = nullptr;
   // Without this screen the chooser's answer creates the link at once.
   Config_Server::CheckForVersionUpdate = nullptr;
 }

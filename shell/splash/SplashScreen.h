@@ -8,6 +8,7 @@
 
 namespace eng {
 class GameObject;
+class Text;
 }
 
 // The start-up screen: once the server chooser has answered, either prompts for an app update
@@ -19,6 +20,10 @@ class SplashScreen : public eng::Component {
   eng::Ref<eng::GameObject> foceFullyUpdate;  // forced-update panel, hidden at scale 0
   eng::Ref<eng::GameObject> SimpleUpdate;     // optional-update panel, hidden at scale 0
   std::string updateURL;                      // the store link
+  eng::Ref<eng::Text> status;                 // the line under the loading bar
+
+  static constexpr char kLoading[] = "Loading...";
+  static constexpr char kRetrying[] = "Cannot reach the server. Retrying...";
 
   void Awake() override;
   void OnDestroy() override;
@@ -32,6 +37,8 @@ class SplashScreen : public eng::Component {
   void onClickApplicationUpdate();
   // Hides the optional panel and starts the connection.
   void onclickLaterUpdate();
+  // The server chooser keeps failing (the status line says so), or answers again.
+  void ShowChooserFailing(bool failing);
 
  private:
   static void CreateLink();

@@ -116,6 +116,8 @@ TEST(ConfigServerAnswer, SocketUrlFromHostAndPort) {
       R"({"host":"game.example.org","port":443.5})",
       R"({"host":"game.example.org","port":-1})",
       R"(["game.example.org",3012])",
+      R"({"host":null,"port":3012})",
+      R"({"host":"null","port":3012})",
   };
   for (const char* answer : bad) EXPECT_THROW(Config_Server::SocketUrlFromAnswer(json::parse(answer)), MissingKey) << answer;
 }

@@ -35,3 +35,11 @@ TEST(LogMask, LeavesTheLoggedValueUntouched) {
 }
 
 }  // namespace
+
+// A value nested far deeper than any frame may be is shown cut, without recursing down it.
+TEST(LogMask, AValueNestedThirtyThousandDeepIsCutNotFollowed) {
+  const std::string text = std::string(30000, '[') + std::string(30000, ']');
+  const nlohmann::ordered_json deep = nlohmann::ordered_json::parse(text);
+  const std::string shown = LogMask::Text(deep);
+  EXPECT_EQ(shown, std::string(LogMask::kMaxDepth, '[') + "\"" + LogMask::kTooDeep + "\"" + std::string(LogMask::kMaxDepth, ']'));
+}

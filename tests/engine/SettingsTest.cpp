@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <variant>
@@ -142,14 +143,48 @@ TEST(SettingsFiles, AnExistingWiderFileIsNarrowedOnOpen) {
   Settings::Close();
 }
 
-TEST(SettingsFiles, AFileThatIsNotADatabaseFailsToOpenAndIsLeftAlone) {
-  ScratchDir dir;
-  const std::string junk(4096, 'x');
-  { std::ofstream(dir.file("settings.db")) << junk; }
-  EXPECT_FALSE(Settings::Open(dir.path()));
-  EXPECT_FALSE(Settings::onDisk());
-  EXPECT_EQ(contentOf(dir.file("settings.db")), junk);
-  Settings::Close();
+// A damaged file is not read as empty in silence: it is reported, kept aside for a person to
+// look at, and the client goes on with fresh settings.
+TEST(SettingsFiles, ADamagedFileIsReportedAndMovedAside) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& db)> damage;
+  };
+  const Case cases[] = {
+      {"not a database", [](const std::string& db) { std::ofstream(db) << std::string(4096, 'x'); }},
+      {"corrupt pages",
+       [](const std::string& db) {
+         sqlite3* raw = nullptr;
+         sqlite3_open(db.c_str(), &raw);
+         sqlite3_exec(raw, "PRAGMA page_size=1024; CREATE TABLE t(k TEXT PRIMARY KEY, v TEXT); BEGIN;", nullptr, nullptr, nullptr);
+         for (int i = 0; i < 400; ++i)
+           sqlite3_exec(raw, ("INSERT INTO t VALUES('key" + std::to_string(i) + "','" + std::string(200, 'v') + "')").c_str(),
+                        nullptr, nullptr, nullptr);
+         sqlite3_exec(raw, "COMMIT;", nullptr, nullptr, nullptr);
+         sqlite3_close(raw);
+         std::fstream file(db, std::ios::in | std::ios::out | std::ios::binary);
+         file.seekp(20 * 1024);
+         file << std::string(3000, '\x7f');
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir dir;
+    const std::string db = dir.file("settings.db");
+    c.damage(db);
+    const std::string damaged = contentOf(db);
+    eng::Log::Capture(true);
+    EXPECT_TRUE(Settings::Open(dir.path()));
+    const std::string log = eng::Log::Captured();
+    eng::Log::Capture(false);
+    EXPECT_NE(log.find("settings file " + db + " is damaged; moved aside"), std::string::npos) << log;
+    // Kept for a person to look at (opening it may have marked its header).
+    EXPECT_EQ(contentOf(db + ".damaged").substr(100, 4000), damaged.substr(100, 4000));
+    EXPECT_TRUE(Settings::onDisk());
+    EXPECT_TRUE(Settings::SetString("ULT", "guest"));
+    EXPECT_EQ(Settings::GetString("ULT"), "guest");
+    Settings::Close();
+  }
 }
 
 TEST(SettingsDurability, AValueSetIsOnDiskWhenTheProcessIsKilledRightAfter) {

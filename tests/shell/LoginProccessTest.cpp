@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -23,6 +25,7 @@
 #include "shell/loading/LudoLoading.h"
 #include "shell/login/GoogleLoginListener.h"
 #include "shell/login/LoginProccess.h"
+#include "tests/support/ScratchDir.h"
 #include "tests/support/ShellHarness.h"
 
 namespace {
@@ -109,6 +112,43 @@ TEST_F(LoginProccessTest, FirstRunOpensTheOverlayAndTheSignInScreenLaterWithoutA
   app.Advance(0.1);
   EXPECT_EQ(app.Scene(), SceneNames::Login);
   EXPECT_TRUE(app.Requests().empty());
+}
+
+// A password that cannot be opened is no stored identity: the sign-in screen, not an "LGN"
+// with an empty password.
+TEST_F(LoginProccessTest, APasswordTheInstallKeyCannotOpenLeadsToTheSignInScreen) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& keyFile)> spoil;
+  };
+  const Case cases[] = {
+      {"damaged key", [](const std::string& key) { std::ofstream(key, std::ios::trunc) << "short"; }},
+      {"missing key", [](const std::string& key) { std::filesystem::remove(key); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir dir;
+    ASSERT_TRUE(Settings::Open(dir.path()));
+    Settings::SetString(SettingsKeys::ULT, "guest");
+    Settings::SetString(SettingsKeys::UN, "asha");
+    ASSERT_TRUE(Settings::SetSecretString(SettingsKeys::PS, "pa55"));
+    Settings::Close();
+    c.spoil(dir.file("install.key"));
+    ASSERT_TRUE(Settings::Open(dir.path()));
+    eng::Log::Capture(true);
+    auto* process = app.app->AddChild("LoginProccess")->AddComponent<LoginProccess>();
+    app.Frame();
+    app.Advance(LoginProccess::kSceneDelay + 0.1);
+    const std::string log = eng::Log::Captured();
+    eng::Log::Capture(false);
+    EXPECT_EQ(app.Scene(), SceneNames::Login);
+    EXPECT_TRUE(app.Requests().empty());
+    EXPECT_TRUE(process->Ult.empty());
+    EXPECT_NE(log.find("stored password cannot be opened"), std::string::npos) << log;
+    eng::Destroy(&process->gameObject());
+    app.Load(SceneNames::Splace);
+    Settings::Close();
+  }
 }
 
 TEST_F(LoginProccessTest, StoredIdentityActsOnceByLoginType) {

@@ -3,9 +3,12 @@
 // fake clocks.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +24,7 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "shell/ShellInstall.h"
 #include "shell/login/GoogleLoginListener.h"
 #include "shell/login/LoginProccess.h"
@@ -145,6 +149,36 @@ TEST(SplashScreen, UpdateCheckOnTheChoosersAnswer) {
       EXPECT_EQ(app.link.opens(), 0);
       EXPECT_EQ(app.link.url(), "") << "the link was set up";
     }
+  }
+}
+
+// However the chooser fails, after a few tries in a row the screen says it cannot reach the
+// server and is retrying, and goes on as soon as an answer is usable.
+TEST(SplashScreen, AChooserThatKeepsFailingIsShownAsRetryingUntilAnAnswerIsUsable) {
+  const std::vector<std::pair<std::string, std::function<void(FakeHttp&)>>> failures = {
+      {"unreachable", [](FakeHttp& http) { http.Fail(); }},
+      {"error status", [](FakeHttp& http) { http.AnswerBody("busy", 503); }},
+      {"not JSON", [](FakeHttp& http) { http.AnswerBody("<html>"); }},
+      {"bad port", [](FakeHttp& http) { http.AnswerBody(Answer({{"port", "99999"}})); }},
+      {"null host", [](FakeHttp& http) { http.AnswerBody(Answer({{"host", nullptr}})); }},
+      {"nested too deep", [](FakeHttp& http) { http.AnswerBody(std::string(30000, '[') + std::string(30000, ']')); }},
+  };
+  for (const auto& [name, fail] : failures) {
+    SCOPED_TRACE(name);
+    Start app;
+    auto status = [&] { return app.engine.scenes().Find("LoadingText")->GetComponent<eng::Text>()->text; };
+    for (int attempt = 0; attempt < Config_Server::kFailuresToReport; ++attempt) {
+      EXPECT_EQ(status(), SplashScreen::kLoading);
+      const std::size_t asked = app.chooser.urls().size();
+      fail(app.chooser);
+      for (int i = 0; i < 100 && app.chooser.urls().size() == asked; ++i) app.Advance(0.05);
+      ASSERT_EQ(app.chooser.urls().size(), asked + 1);
+    }
+    EXPECT_EQ(status(), SplashScreen::kRetrying);
+    app.chooser.AnswerBody(Answer({{"updateVersion", false}}));
+    app.Frame();
+    EXPECT_EQ(status(), SplashScreen::kLoading);
+    EXPECT_TRUE(app.Connects());
   }
 }
 

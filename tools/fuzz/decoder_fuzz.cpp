@@ -1,5 +1,5 @@
 // libFuzzer target for the Socket.IO packet decoder and the event reader behind it. Built and
-// run by tools/fuzz_decoder.sh.
+// run by tools/fuzz.sh.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -126,7 +126,9 @@ TEST_F(LudoTableEvents, RollMoveAndCaptureFromTheServer) {
             R"({"en":"MUK","data":{"wk":true,"kukari":0,"dv":3,"kill":[{"osi":0,"okukari":0}]}})");
   send("KUK", {{"kukari", 0}, {"si", 0}});
   send("MUK", {{"si", 1}, {"kukari", 0}, {"dv", 3}});
-  table.app.Advance(3);
+  table.app.Advance(1.3);  // the mover has landed; the captured token is on its way home
+  table.Shot("LudoTableEvents", "capture");
+  table.app.Advance(1.7);
   EXPECT_EQ(table.token("G1").MovementStep, 8);
   EXPECT_EQ(table.token("R1").MovementStep, 0);
   EXPECT_TRUE(table.yard("green").killtoken);

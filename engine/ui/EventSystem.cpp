@@ -1,7 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
 #include <cmath>
-#include <ranges>
 
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
@@ -33,9 +32,14 @@ GameObject* hitIn(GameObject& object, const Placement& at, Vec2 point) {
   if (!object.activeSelf() || object.destroyed() || object.rect().hidden()) return nullptr;
   // A scroll view's viewport clips its content for taps as it does for drawing.
   if (EnabledComponent<ScrollView>(object) && !at.Contains(point)) return nullptr;
-  for (auto& child : std::views::reverse(object.children()))
+  // Reverse iterators rather than views::reverse, which clang 14 (the fuzz build) cannot use
+  // with this standard library.
+  const auto& children = object.children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    const auto& child = *it;
     if (!child->sortingOrder)  // else hit as its own layer
       if (auto* hit = hitIn(*child, at.Child(child->rect()), point)) return hit;
+  }
   return raycastTarget(object) && at.Contains(point) ? &object : nullptr;
 }
 
@@ -62,12 +66,12 @@ bool within(const GameObject* object, const GameObject* ancestor) {
 
 GameObject* EventSystem::HitTest(Vec2 point, const std::vector<GameObject*>& roots) const {
   Vec2 canvas = CurrentCanvas();
-  for (auto* root : std::views::reverse(roots)) {
-    if (!root) continue;
-    auto layers = SortingLayers(*root, canvas);
-    for (const auto& layer : std::views::reverse(layers))
-      if (!layer.clipped || layer.clip.contains(point))
-        if (auto* hit = hitIn(*layer.object, layer.at, point)) return hit;
+  for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
+    if (!*root) continue;
+    auto layers = SortingLayers(**root, canvas);
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer)
+      if (!layer->clipped || layer->clip.contains(point))
+        if (auto* hit = hitIn(*layer->object, layer->at, point)) return hit;
   }
   return nullptr;
 }

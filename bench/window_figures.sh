@@ -86,7 +86,8 @@ for bin in "${bins[@]}"; do
     "$(first_frame "$bin" window)" "$(first_frame "$bin" headless)"
 done
 
-if [ -x build/bin/shell_draw_bench ]; then
-  DISPLAY=$display build/bin/shell_draw_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+draw_bench=${DRAW_BENCH:-build/bin/shell_draw_bench}
+if [ -x "$draw_bench" ]; then
+  DISPLAY=$display "$draw_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     2>/dev/null
 fi

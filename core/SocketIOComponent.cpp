@@ -57,11 +57,11 @@ struct SocketIOComponent::Inbox {
   HandlerId lastHandlerId = 0;
 
   std::mutex eventQueueLock;
-  std::deque<SocketIOEvent> eventQueue;
+  std::vector<SocketIOEvent> eventQueue;
 
   std::mutex ackQueueLock;
   std::deque<Ack> ackList;
-  std::deque<Packet> ackQueue;
+  std::vector<Packet> ackQueue;
 
   mutable std::mutex sidLock;
   std::string sid;
@@ -361,13 +361,13 @@ void SocketIOComponent::SetSid(std::string sid) {
 
 void SocketIOComponent::FrameUpdate() {
   if (!ws_) return;
-  std::deque<SocketIOEvent> batch;
   {
     std::lock_guard lock(inbox_->eventQueueLock);
-    batch.swap(inbox_->eventQueue);
+    delivering_.swap(inbox_->eventQueue);
   }
-  for (const auto& event : batch)
+  for (const auto& event : delivering_)
     for (const auto& handler : inbox_->HandlersOf(event.name)) callLogged(handler, event);
+  delivering_.clear();  // keeps its room for the next frame's swap
 
   runAcks();
 
@@ -381,12 +381,11 @@ void SocketIOComponent::FrameUpdate() {
 }
 
 void SocketIOComponent::runAcks() {
-  std::deque<Packet> packets;
   {
     std::lock_guard lock(inbox_->ackQueueLock);
-    packets.swap(inbox_->ackQueue);
+    answering_.swap(inbox_->ackQueue);
   }
-  for (const auto& packet : packets) {
+  for (const auto& packet : answering_) {
     AckAction action;
     {
       std::lock_guard lock(inbox_->ackQueueLock);
@@ -403,6 +402,7 @@ void SocketIOComponent::runAcks() {
       eng::LogError(std::string("____exxx__________") + e.what());
     }
   }
+  answering_.clear();
 }
 
 void SocketIOComponent::expireOldestAck() {

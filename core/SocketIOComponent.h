@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/SocketIOPacket.h"
 #include "core/SocketIOTransport.h"
@@ -105,6 +106,9 @@ class SocketIOComponent : public eng::Component {
   std::shared_ptr<Transport> threadWs_;
   bool stopping_ = false;
   int frameHook_ = 0;
+  // The frame's batches, swapped out of the inbox; kept so that a quiet frame allocates nothing.
+  std::vector<SocketIOEvent> delivering_;
+  std::vector<Packet> answering_;
 };
 
 }  // namespace SocketIO

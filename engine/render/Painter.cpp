@@ -26,6 +26,13 @@ SDL_FRect mapped(const Rect& r, const Affine& m, SDL_RendererFlip& flip) {
 
 }  // namespace
 
+bool Painter::outsideClip(float x0, float y0, float x1, float y1) const {
+  if (clips_.empty()) return false;
+  const SDL_Rect& c = clips_.back();
+  return x1 + 1 <= static_cast<float>(c.x) || y1 + 1 <= static_cast<float>(c.y) ||
+         x0 - 1 >= static_cast<float>(c.x + c.w) || y0 - 1 >= static_cast<float>(c.y + c.h);
+}
+
 void Painter::setDrawColor(Color c) {
   SDL_SetRenderDrawBlendMode(renderer_, c.opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -45,6 +52,7 @@ void Painter::FillRect(const Rect& local, const Affine& m, Color c) {
   }
   SDL_RendererFlip flip;
   SDL_FRect r = mapped(local, m, flip);
+  if (outsideClip(r.x, r.y, r.x + r.w, r.y + r.h)) return;
   setDrawColor(c);
   SDL_RenderFillRectF(renderer_, &r);
 }
@@ -52,38 +60,41 @@ void Painter::FillRect(const Rect& local, const Affine& m, Color c) {
 void Painter::Triangles(const std::vector<Vec2>& triangles, const Affine& m, Color c, SDL_Texture* texture,
                         const Rect& uv) {
   if (triangles.empty()) return;
-  std::vector<SDL_Vertex> vertices;
-  vertices.reserve(triangles.size());
+  vertices_.clear();
   SDL_Color colour{c.r, c.g, c.b, c.a};
+  Vec2 low = m.Apply(triangles.front()), high = low;
   for (Vec2 p : triangles) {
     Vec2 s = m.Apply(p);
+    low = {std::min(low.x, s.x), std::min(low.y, s.y)}, high = {std::max(high.x, s.x), std::max(high.y, s.y)};
     SDL_FPoint t{uv.w != 0 ? (p.x - uv.x) / uv.w : 0, uv.h != 0 ? (p.y - uv.y) / uv.h : 0};
-    vertices.push_back({{s.x, s.y}, colour, t});
+    vertices_.push_back({{s.x, s.y}, colour, t});
   }
+  if (outsideClip(low.x, low.y, high.x, high.y)) return;
   if (texture)
     tint(texture, Color::White);  // the vertex colour carries the tint
   else
     setDrawColor(c);
-  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
 void Painter::Outline(const std::vector<Vec2>& loop, const Affine& m, Color c) {
   if (loop.size() < 2) return;
-  std::vector<SDL_FPoint> points;
+  points_.clear();
   for (Vec2 p : loop) {
     Vec2 s = m.Apply(p);
-    points.push_back({s.x, s.y});
+    points_.push_back({s.x, s.y});
   }
-  points.push_back(points.front());
+  points_.push_back(points_.front());
   setDrawColor(c);
-  SDL_RenderDrawLinesF(renderer_, points.data(), static_cast<int>(points.size()));
+  SDL_RenderDrawLinesF(renderer_, points_.data(), static_cast<int>(points_.size()));
 }
 
 void Painter::Texture(SDL_Texture* texture, const Rect& local, const Affine& m, Color c) {
-  tint(texture, c);
   if (axisAligned(m)) {
     SDL_RendererFlip flip;
     SDL_FRect r = mapped(local, m, flip);
+    if (outsideClip(r.x, r.y, r.x + r.w, r.y + r.h)) return;
+    tint(texture, c);
     if (flip == SDL_FLIP_NONE)
       SDL_RenderCopyF(renderer_, texture, nullptr, &r);
     else
@@ -94,6 +105,7 @@ void Painter::Texture(SDL_Texture* texture, const Rect& local, const Affine& m, 
   Vec2 centre = m.Apply({local.x + local.w / 2, local.y + local.h / 2});
   Vec2 s = m.scale();
   SDL_FRect r{centre.x - local.w * s.x / 2, centre.y - local.h * s.y / 2, local.w * s.x, local.h * s.y};
+  tint(texture, c);
   SDL_RenderCopyExF(renderer_, texture, nullptr, &r, m.rotation(), nullptr, SDL_FLIP_NONE);
 }
 

@@ -70,6 +70,29 @@ Polygon::Points Polygon::Fan(const Points& convex) {
   return out;
 }
 
+Polygon::Points Polygon::Slices(const Points& convex) {
+  std::size_t n = convex.size();
+  if (n < 3) return {};
+  auto higher = [](Vec2 a, Vec2 b) { return a.y < b.y || (a.y == b.y && a.x < b.x); };
+  std::size_t top = 0;
+  for (std::size_t i = 1; i < n; ++i)
+    if (higher(convex[i], convex[top])) top = i;
+  // Two chains run down from the top, one each way round; each step takes the higher next point.
+  std::size_t a = (top + 1) % n, b = (top + n - 1) % n;
+  Points out{convex[top], convex[a], convex[b]};
+  for (std::size_t made = 1; made + 2 < n; ++made) {
+    std::size_t nextA = (a + 1) % n, nextB = (b + n - 1) % n;
+    if (higher(convex[nextA], convex[nextB])) {
+      out.insert(out.end(), {convex[a], convex[nextA], convex[b]});
+      a = nextA;
+    } else {
+      out.insert(out.end(), {convex[a], convex[nextB], convex[b]});
+      b = nextB;
+    }
+  }
+  return out;
+}
+
 Polygon::Points Polygon::RadialFan(const Points& convex, Vec2 centre, float fraction, bool clockwise) {
   if (convex.size() < 3 || !(fraction > 0)) return {};
   float sweep = kTurn * std::min(fraction, 1.0f);

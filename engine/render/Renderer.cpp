@@ -55,6 +55,8 @@ struct Renderer::Impl {
   bool drawn = false;
   TextCache texts;
   SpriteCache sprites{TEZRO_RESOURCES};
+  Painter painter;
+  std::vector<PlatformEvent> events;  // reused from poll to poll
 
   explicit Impl(bool offscreen) : headless(offscreen) {
     if (!headless && !openWindow()) {
@@ -75,10 +77,12 @@ struct Renderer::Impl {
   void dropTextures() {
     texts.SetRenderer(nullptr);
     sprites.SetRenderer(nullptr);
+    painter.SetRenderer(nullptr);
   }
   void useRenderer() {
     texts.SetRenderer(renderer);
     sprites.SetRenderer(renderer);
+    painter.SetRenderer(renderer);
   }
 
   bool openWindow() {
@@ -152,7 +156,6 @@ struct Renderer::Impl {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
     SDL_RenderClear(renderer);
-    Painter painter(renderer);
     TreeDrawer drawer(painter, sprites, texts);
     for (auto* root : roots)
       if (root && !root->destroyed()) drawer.Draw(*root, canvas);
@@ -203,8 +206,9 @@ struct Renderer::Impl {
     return toCanvas(nx * static_cast<float>(w), ny * static_cast<float>(h));
   }
 
-  std::vector<PlatformEvent> poll() {
-    std::vector<PlatformEvent> out;
+  const std::vector<PlatformEvent>& poll() {
+    auto& out = events;
+    out.clear();
     if (!window) return out;
     using T = PlatformEvent::Type;
     for (SDL_Event e; SDL_PollEvent(&e);) {
@@ -285,7 +289,7 @@ bool Renderer::presentWaitsForVsync() const {
 
 bool Renderer::SavePNG(const std::string& path) { return impl_->save(path); }
 
-std::vector<PlatformEvent> Renderer::Poll() { return impl_->poll(); }
+const std::vector<PlatformEvent>& Renderer::Poll() { return impl_->poll(); }
 
 void Renderer::SetResourceRoot(std::string root) { impl_->sprites.SetRoot(std::move(root)); }
 

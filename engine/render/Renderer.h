@@ -25,8 +25,8 @@ class Renderer {
   bool presentWaitsForVsync() const;
   // The last drawn frame as PNG.
   bool SavePNG(const std::string& path);
-  // Window events since the last call, positions mapped to canvas units.
-  std::vector<PlatformEvent> Poll();
+  // Window events since the last call, positions mapped to canvas units (valid until the next).
+  const std::vector<PlatformEvent>& Poll();
 
   // The folder sprites are read from (the built-in resources unless told otherwise).
   void SetResourceRoot(std::string root);

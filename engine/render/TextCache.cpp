@@ -52,16 +52,17 @@ TTF_Font* TextCache::font(int size, bool bold) {
 }
 
 const TextCache::Label* TextCache::Get(const std::string& text, int size, bool bold, int wrapWidth, Align align) {
-  if (text.empty() || !renderer_) return nullptr;
-  size = std::clamp(size, 1, 512);
-  wrapWidth = std::max(wrapWidth, 0);
-  std::string key = std::to_string(size) + (bold ? "b" : "r") + std::to_string(wrapWidth) + "/" +
-                    std::to_string(static_cast<int>(align)) + "/" + text;
+  scratch_.Set(text, size, bold, wrapWidth, align);
+  return Get(scratch_);
+}
+
+const TextCache::Label* TextCache::Get(const LabelKey& key) {
+  if (key.text.empty() || !renderer_) return nullptr;
   if (auto found = index_.find(key); found != index_.end()) {
     order_.splice(order_.begin(), order_, found->second);
     return order_.front().label.texture ? &order_.front().label : nullptr;
   }
-  order_.push_front({key, render(text, size, bold, wrapWidth, align)});
+  order_.push_front({key, render(key)});
   index_[key] = order_.begin();
   if (order_.size() > kCapacity) {
     if (order_.back().label.texture) SDL_DestroyTexture(order_.back().label.texture);
@@ -71,12 +72,12 @@ const TextCache::Label* TextCache::Get(const std::string& text, int size, bool b
   return order_.front().label.texture ? &order_.front().label : nullptr;
 }
 
-TextCache::Label TextCache::render(const std::string& text, int size, bool bold, int wrapWidth, Align align) {
-  TTF_Font* f = font(size, bold);
+TextCache::Label TextCache::render(const LabelKey& key) {
+  TTF_Font* f = font(key.size, key.bold);
   if (!f) return {};
-  TTF_SetFontWrappedAlign(f, wrappedAlign(align));
-  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                        static_cast<Uint32>(wrapWidth));
+  TTF_SetFontWrappedAlign(f, wrappedAlign(key.align));
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, key.text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                        static_cast<Uint32>(key.wrapWidth));
   if (!surface) {
     LogWarning(std::string("text could not be drawn: ") + TTF_GetError());
     return {};

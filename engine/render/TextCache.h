@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/ui/Align.h"
+#include "engine/ui/LabelKey.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -31,22 +32,25 @@ class TextCache {
   void SetRenderer(SDL_Renderer* renderer);
   // wrapWidth 0: one line per line break. nullptr when nothing can be drawn.
   const Label* Get(const std::string& text, int size, bool bold, int wrapWidth, Align align);
+  // The same by a key the caller keeps, so that a label that did not change costs one lookup.
+  const Label* Get(const LabelKey& key);
   std::size_t size() const { return order_.size(); }
   void Clear();
 
  private:
   struct Entry {
-    std::string key;
+    LabelKey key;
     Label label;
   };
   TTF_Font* font(int size, bool bold);
-  Label render(const std::string& text, int size, bool bold, int wrapWidth, Align align);
+  Label render(const LabelKey& key);
 
   SDL_Renderer* renderer_ = nullptr;
   bool ttf_ = false;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   std::list<Entry> order_;  // most recent first
-  std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+  std::unordered_map<LabelKey, std::list<Entry>::iterator, LabelKey::Hasher> index_;
+  LabelKey scratch_;  // the key of a lookup by parts
 };
 
 }  // namespace eng

@@ -33,16 +33,32 @@ Rect fitted(const Rect& box, int w, int h) {
   return {box.x + (box.w - fw) / 2, box.y + (box.h - fh) / 2, fw, fh};
 }
 
-// The triangles of the image's visible share of an outline drawn in rectangle r.
-Polygon::Points filledPart(const Image& image, const Polygon::Points& outline, const Rect& r) {
+// The triangles of the image's visible share of an outline drawn in rectangle r. A textured
+// fill keeps a fan, whose texture coordinates interpolate across the fewest triangles.
+Polygon::Points filledPart(const Image& image, const Polygon::Points& outline, const Rect& r, bool textured) {
   float f = image.clampedFill();
+  auto convex = textured ? Polygon::Fan : Polygon::Slices;
   switch (image.fill) {
-    case FillMethod::Horizontal: return Polygon::Fan(Polygon::ClipRight(outline, r.x + r.w * f));
+    case FillMethod::Horizontal: return convex(Polygon::ClipRight(outline, r.x + r.w * f));
     case FillMethod::Radial360:
       return Polygon::RadialFan(outline, {r.x + r.w / 2, r.y + r.h / 2}, f, image.fillClockwise);
     case FillMethod::None: break;
   }
-  return Polygon::Fan(outline);
+  return convex(outline);
+}
+
+// The image's outline and triangles in rectangle r, made again only when what shapes them
+// changed since the last frame.
+const Image::Shape& shapeOf(const Image& image, const Rect& r, float radius, bool textured) {
+  Image::Shape& s = image.shape;
+  float amount = image.clampedFill();
+  if (s.rect == r && s.radius == radius && s.fill == image.fill && s.amount == amount &&
+      s.clockwise == image.fillClockwise)
+    return s;
+  s.rect = r, s.radius = radius, s.fill = image.fill, s.amount = amount, s.clockwise = image.fillClockwise;
+  s.outline = Polygon::RoundedRect(r, radius);
+  s.triangles = filledPart(image, s.outline, r, textured);
+  return s;
 }
 
 Color darker(Color c) { return c * Color{150, 150, 150, 255}; }
@@ -87,8 +103,7 @@ void TreeDrawer::drawComponents(GameObject& object, const Placement& at, float a
     if (auto* image = dynamic_cast<Image*>(c.get())) {
       drawImage(*image, at, (image->color * tint).Faded(alpha));
     } else if (auto* text = dynamic_cast<Text*>(c.get())) {
-      drawLabel(text->text, text->fontSize, text->bold, text->wrap, text->alignment, at.rect, at,
-                (text->color * tint).Faded(alpha));
+      drawText(*text, at, (text->color * tint).Faded(alpha));
     } else if (auto* field = dynamic_cast<InputField*>(c.get())) {
       drawField(*field, at, alpha);
     }
@@ -106,7 +121,7 @@ void TreeDrawer::drawImage(const Image& image, const Placement& at, Color c) {
   if (image.fill == FillMethod::None)
     painter_.Texture(sprite->texture, r, at.toScreen, c);
   else
-    painter_.Triangles(filledPart(image, Polygon::RoundedRect(r, 0), r), at.toScreen, c, sprite->texture, r);
+    painter_.Triangles(shapeOf(image, r, 0, true).triangles, at.toScreen, c, sprite->texture, r);
 }
 
 // A panel of the image's colour; a stand-in for missing art also gets a rounded edge and a
@@ -115,13 +130,16 @@ void TreeDrawer::drawPanel(const Image& image, const Placement& at, Color c, boo
   const Rect& r = at.rect;
   float radius = image.cornerRadius;
   if (standIn && radius <= 0) radius = std::min(10.0f, std::min(r.w, r.h) / 4);
-  if (radius <= 0 && image.fill == FillMethod::None) {
+  if (radius <= 0 && image.fill == FillMethod::None && !standIn) {
     painter_.FillRect(r, at.toScreen, c);
-  } else {
-    Polygon::Points outline = Polygon::RoundedRect(r, radius);
-    painter_.Triangles(filledPart(image, outline, r), at.toScreen, c);
+    return;
   }
-  if (standIn) painter_.Outline(Polygon::RoundedRect(r, radius), at.toScreen, darker(c));
+  const Image::Shape& shape = shapeOf(image, r, radius, false);
+  if (radius <= 0 && image.fill == FillMethod::None)
+    painter_.FillRect(r, at.toScreen, c);
+  else
+    painter_.Triangles(shape.triangles, at.toScreen, c);
+  if (standIn) painter_.Outline(shape.outline, at.toScreen, darker(c));
 }
 
 void TreeDrawer::drawField(const InputField& field, const Placement& at, float alpha) {
@@ -135,9 +153,12 @@ void TreeDrawer::drawField(const InputField& field, const Placement& at, float a
   }
   // Text longer than the box shows its end, where the typing is.
   Align align = field.alignment;
-  if (auto* label = texts_.Get(shown, field.fontSize, false, 0, align); label && static_cast<float>(label->w) > box.w)
+  const TextCache::Label* label = shown.empty() ? nullptr : texts_.Get(shown, field.fontSize, false, 0, align);
+  if (label && static_cast<float>(label->w) > box.w) {
     align = RightOf(align);
-  Rect drawn = drawLabel(shown, field.fontSize, false, false, align, box, at, colour);
+    label = texts_.Get(shown, field.fontSize, false, 0, align);
+  }
+  Rect drawn = drawLabel(label, align, box, at, colour);
   if (field.isFocused()) {
     float x = empty ? box.x + (box.w - kCaretWidth) * AlignX(field.alignment) : drawn.x + drawn.w;
     float h = static_cast<float>(field.fontSize);
@@ -146,13 +167,16 @@ void TreeDrawer::drawField(const InputField& field, const Placement& at, float a
   painter_.PopClip();
 }
 
-Rect TreeDrawer::drawLabel(const std::string& s, int size, bool bold, bool wrap, Align align, const Rect& box,
-                           const Placement& at, Color c) {
+void TreeDrawer::drawText(const Text& text, const Placement& at, Color c) {
+  if (text.text.empty() || c.a == 0) return;
+  int wrapWidth = text.wrap ? std::max(1, static_cast<int>(std::floor(at.rect.w))) : 0;
+  text.cacheKey.Set(text.text, text.fontSize, text.bold, wrapWidth, text.alignment);
+  drawLabel(texts_.Get(text.cacheKey), text.alignment, at.rect, at, c);
+}
+
+Rect TreeDrawer::drawLabel(const TextCache::Label* label, Align align, const Rect& box, const Placement& at, Color c) {
   Rect none{box.x, box.y, 0, 0};
-  if (s.empty() || c.a == 0) return none;
-  int wrapWidth = wrap ? std::max(1, static_cast<int>(std::floor(box.w))) : 0;
-  const TextCache::Label* label = texts_.Get(s, size, bold, wrapWidth, align);
-  if (!label) return none;
+  if (!label || c.a == 0) return none;
   float w = static_cast<float>(label->w), h = static_cast<float>(label->h);
   Rect r{box.x + (box.w - w) * AlignX(align), box.y + (box.h - h) * AlignY(align), w, h};
   painter_.Texture(label->texture, r, at.toScreen, c);

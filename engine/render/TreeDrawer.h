@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/render/TextCache.h"
 #include "engine/scene/Math.h"
 #include "engine/ui/Align.h"
 #include "engine/ui/Color.h"
@@ -13,7 +14,6 @@ class InputField;
 class Painter;
 class SpriteCache;
 class Text;
-class TextCache;
 struct Placement;
 
 // Draws one tree of UI objects in sibling order (later on top), objects with a sorting order as
@@ -31,9 +31,9 @@ class TreeDrawer {
   void drawImage(const Image& image, const Placement& at, Color c);
   void drawPanel(const Image& image, const Placement& at, Color c, bool standIn);
   void drawField(const InputField& field, const Placement& at, float alpha);
+  void drawText(const Text& text, const Placement& at, Color c);
   // The layout rectangle the label took, or an empty one at the box's start.
-  Rect drawLabel(const std::string& s, int size, bool bold, bool wrap, Align align, const Rect& box,
-                 const Placement& at, Color c);
+  Rect drawLabel(const TextCache::Label* label, Align align, const Rect& box, const Placement& at, Color c);
 
   Painter& painter_;
   SpriteCache& sprites_;

@@ -14,6 +14,7 @@ struct Vec2 {
 struct Rect {
   float x = 0, y = 0, w = 0, h = 0;
   bool contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+  friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 }  // namespace eng

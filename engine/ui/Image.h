@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
+#include <vector>
 
+#include "engine/scene/Math.h"
 #include "engine/ui/Graphic.h"
 
 namespace eng {
@@ -27,6 +29,18 @@ class Image : public Graphic {
 
   // fillAmount held to 0..1 (a NaN counts as 0).
   float clampedFill() const;
+
+  // Kept by the drawing: the outline and triangles of a panel or fill, with what they were made
+  // from, so that they are made again only when the rectangle, radius or fill changes.
+  struct Shape {
+    Rect rect{};
+    float radius = -1;
+    FillMethod fill = FillMethod::None;
+    float amount = 0;
+    bool clockwise = true;
+    std::vector<Vec2> outline, triangles;
+  };
+  mutable Shape shape;
 
   void AddLook(LookHash& look) const override {
     look.Add(sprite, color, fill, clampedFill(), fillClockwise, preserveAspect, cornerRadius);

@@ -4,6 +4,7 @@
 #include "engine/scene/Math.h"
 #include "engine/ui/Align.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LabelKey.h"
 
 namespace eng {
 
@@ -20,6 +21,8 @@ class Text : public Graphic {
   Align alignment = Align::Center;
   bool bold = false;
   bool wrap = true;
+  // Kept by the drawing: this label's key in the text cache, remade when what it names changes.
+  mutable LabelKey cacheKey;
 
   // The size the text takes when drawn: one line per line break, or wrapped at `width` (> 0).
   Vec2 PreferredSize(float width = 0) const;

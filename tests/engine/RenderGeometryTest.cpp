@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -22,6 +23,34 @@ float area(const Polygon::Points& triangles) {
     sum += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
   }
   return sum;
+}
+
+// Sum of the triangles' bounding boxes: what a rasteriser that walks each box visits.
+float boxArea(const Polygon::Points& triangles) {
+  float sum = 0;
+  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    auto [x0, x1] = std::minmax({triangles[i].x, triangles[i + 1].x, triangles[i + 2].x});
+    auto [y0, y1] = std::minmax({triangles[i].y, triangles[i + 1].y, triangles[i + 2].y});
+    sum += (x1 - x0) * (y1 - y0);
+  }
+  return sum;
+}
+
+TEST(RenderPolygon, SlicesFillTheOutlineInShortTriangles) {
+  const eng::Rect r{10, 20, 600, 120};
+  const Polygon::Points outlines[] = {Polygon::RoundedRect(r, 0), Polygon::RoundedRect(r, 24),
+                                      Polygon::RoundedRect({0, 0, 80, 400}, 30),
+                                      Polygon::ClipRight(Polygon::RoundedRect(r, 24), 200)};
+  for (const auto& outline : outlines) {
+    auto slices = Polygon::Slices(outline), fan = Polygon::Fan(outline);
+    EXPECT_EQ(slices.size(), fan.size());
+    EXPECT_NEAR(area(slices), area(fan), area(fan) * 1e-5);
+  }
+  // A rounded panel's slices stay near its area; its fan's boxes are many times larger.
+  for (const auto& rounded : {outlines[1], outlines[2]}) {
+    EXPECT_LE(boxArea(Polygon::Slices(rounded)), 2.5f * area(Polygon::Fan(rounded)));
+    EXPECT_GT(boxArea(Polygon::Fan(rounded)), 5 * area(Polygon::Fan(rounded)));
+  }
 }
 
 TEST(RenderPolygon, RadialFillCoversItsShareOfARectangle) {

@@ -409,3 +409,45 @@ TEST(TestServer, ARequestGoesToTheFirstOfTheTablesThatTakesIt) {
     if (l["type"] == "sent" && envelopeOf(l["frame"].get<std::string>()).value("en", "") == "SP") ++signIns;
   EXPECT_EQ(signIns, 1u);
 }
+
+// The Ludo table seats a player against the computer and plays the computer's turns itself.
+TEST(TestServer, LudoTableSeatsThePlayerAndPlaysTheComputer) {
+  SKIP_WITHOUT_TEST_SERVER();
+  auto server = TestServer::WithScenario(
+      json::parse(R"({"table": {"module": "ludo", "options": {"think": 0.2, "dice": [3, 6, 2]}}})"));
+  Probe probe;
+  ASSERT_TRUE(probe.Connect(*server));
+  probe.Send(request("FTAJ", {{"uid", "u-1"}, {"gt", "normal"}, {"is_teamup", false}, {"bv", 100}, {"ms", 2},
+                              {"token", "red"}}));
+  // The server's events so far, once `count` of them have come (or the wait is over).
+  auto names = [&](std::size_t count) {
+    std::vector<std::pair<std::string, json>> out;
+    for (std::size_t frames = count; out.size() < count && frames < count + 8; ++frames) {
+      out.clear();
+      for (const auto& f : probe.WaitForFrames(frames))
+        if (auto e = envelopeOf(f); !e.is_null()) out.emplace_back(e["en"], e["data"]);
+    }
+    return out;
+  };
+  auto seated = names(5);
+  ASSERT_GE(seated.size(), 5u);
+  EXPECT_EQ(seated[0].first, "GTI");
+  // The computer sits across, in the colour two on in the cycle from red.
+  EXPECT_EQ(seated[0].second["pi"][1], json::parse(R"({"uid":"computer-2","si":2,"token":"yellow",
+                                                       "ui":{"un":"Ravi","pp":"","ult":"guest"}})"));
+  EXPECT_EQ(seated[1].first, "PSCO");
+  EXPECT_EQ(seated[2].first, "TAD");
+  EXPECT_EQ(seated[3].first, "RTS");
+  EXPECT_EQ(seated[4].second, json::parse(R"({"si":0,"IsTtsix":false,"partner_left":false,"uid":"u-1","dv":3,
+                                              "is_kill":false})"));
+  // A three moves nothing: after the roll the computer plays a six (out) and then its two.
+  probe.Send(request("RC", {{"si", 0}, {"tbid", seated[2].second["_id"]}}));
+  auto played = names(13);
+  std::vector<std::string> order;
+  for (std::size_t i = 5; i < played.size(); ++i) order.push_back(played[i].first);
+  EXPECT_EQ(order, (std::vector<std::string>{"RC", "UTS", "RC", "MUK", "UTS", "RC", "MUK", "UTS"}));
+  EXPECT_EQ(played[8].second, json::parse(R"({"si":2,"kukari":0,"dv":6})"));
+  EXPECT_EQ(played[11].second, json::parse(R"({"si":2,"kukari":0,"dv":2})"));
+  // Back to the player, with a seeded value now that the list is used up.
+  EXPECT_EQ(played[12].second["si"], 0);
+}

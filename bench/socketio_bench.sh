@@ -31,4 +31,9 @@ CPP="$cpp" NODE="$node" node -e '
   console.log(`Node socket.io-parser:      ${fmt(node.rate)}`);
   console.log(`ratio decode / Node:                 ${(decode / node.rate).toFixed(2)}`);
   console.log(`ratio decode, queue, deliver / Node: ${(deliver / node.rate).toFixed(2)}`);
+  console.log(`allocations a frame: decode ${cpp.find((b) => b.name === "BM_Decode")["allocs/frame"].toFixed(1)}, ` +
+    `decode, queue, deliver ${cpp.find((b) => b.name === "BM_DecodeQueueDeliver")["allocs/frame"].toFixed(1)}`);
+  console.log("parsers on the payloads (frames without their 42), rate and ratio to the Node decode:");
+  for (const b of cpp.filter((b) => b.name.startsWith("BM_Parse_")))
+    console.log(`  ${b.name.slice(9).padEnd(26)} ${fmt(b.items_per_second).padStart(18)}  ${(b.items_per_second / node.rate).toFixed(2)}`);
 '

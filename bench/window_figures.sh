@@ -41,26 +41,28 @@ for _ in $(seq 200); do
 done
 [ -n "$port" ] || { cat "$work/server.log" >&2; echo "figures: the test server did not start" >&2; exit 1; }
 
-printf 'at 2.5 type UserName Ravi\nat 2.7 type Password secret1\nat 3 tap GUEST\n' >"$work/guest.txt"
+# Plain timed lines, which every client version reads: the sign-in screen shows within 5 s.
+printf 'at 6 type UserName Ravi\nat 6.3 type Password secret1\nat 6.6 tap GUEST\n' >"$work/guest.txt"
 
-# client BINARY MODE DATA SECONDS [ARGS...]: runs one client, in the window or headless.
+# client BINARY MODE DATA SECONDS [ARGS...]: becomes one client, in the window or headless (so
+# call it in a subshell).
 client() {
   local bin=$1 mode=$2 data=$3 seconds=$4
   shift 4
   local extra=()
   [ "$mode" = headless ] && extra=(--headless)
-  DISPLAY=$display "$bin" "${extra[@]}" --connection Dev --base-url "https://127.0.0.1:$port/" \
+  DISPLAY=$display exec "$bin" "${extra[@]}" --connection Dev --base-url "https://127.0.0.1:$port/" \
     --ca-file "$work/certs/ca.pem" --data-dir "$data" --reachability online --seconds "$seconds" "$@"
 }
 
-# Per cent of one core the process used from 10 s after start (on the dashboard) for the idle time.
+# Per cent of one core the process used from 14 s after start (on the dashboard) for the idle time.
 idle_cpu() {
   local bin=$1 mode=$2 data="$work/data-$RANDOM"
-  client "$bin" "$mode" "$data" $((idle_seconds + 12)) --input "$work/guest.txt" --log "$data.log" \
+  (client "$bin" "$mode" "$data" $((idle_seconds + 16)) --input "$work/guest.txt" --log "$data.log") \
     >/dev/null 2>&1 &
   local pid=$!
-  sleep 10
-  grep -q "GameSelection" "$data.log" || echo "figures: not on the dashboard after 10 s" >&2
+  sleep 14
+  grep -q "scene loaded: GameSelection" "$data.log" || echo "figures: not on the dashboard after 14 s" >&2
   local hz a b
   hz=$(getconf CLK_TCK)
   a=$(awk '{print $14 + $15}' "/proc/$pid/stat")
@@ -74,7 +76,7 @@ first_frame() {
   local bin=$1 mode=$2 times=()
   for i in $(seq "$starts"); do
     local data="$work/start-$RANDOM"
-    client "$bin" "$mode" "$data" 1 --log "$data.log" >/dev/null 2>&1 || true
+    (client "$bin" "$mode" "$data" 1 --log "$data.log") >/dev/null 2>&1 || true
     times+=("$(sed -n 's/.*first frame after \([0-9]*\) ms.*/\1/p' "$data.log" | head -1)")
   done
   printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((starts + 1) / 2))p"

@@ -51,6 +51,9 @@ void callLogged(const SocketIOComponent::Handler& handler, const SocketIOEvent& 
 struct SocketIOComponent::Inbox {
   Decoder decoder;
   Parser parser;
+  // Set as the component stops: frames still arriving are not parsed, so the quit never waits
+  // behind a large one.
+  std::atomic<bool> closing{false};
 
   std::mutex handlersLock;
   std::map<std::string, std::vector<std::pair<HandlerId, Handler>>, std::less<>> handlers;
@@ -77,9 +80,11 @@ struct SocketIOComponent::Inbox {
     wake.notify_all();
   }
 
-  std::vector<Handler> HandlersOf(const std::string& name) {
+  // The handlers of an event, copied into `list` (a list kept from frame to frame) so that they
+  // run without the lock.
+  const std::vector<Handler>& HandlersOf(const std::string& name, std::vector<Handler>& list) {
     std::lock_guard lock(handlersLock);
-    std::vector<Handler> list;
+    list.clear();
     if (auto it = handlers.find(name); it != handlers.end())
       for (auto& entry : it->second) list.push_back(entry.second);
     return list;
@@ -97,6 +102,7 @@ struct SocketIOComponent::Inbox {
 
   // `link` is the WebSocket the frame came on.
   void Receive(const std::string& frame, const std::weak_ptr<Transport>& link) {
+    if (closing) return;
     Packet packet;
     try {
       packet = decoder.Decode(frame);
@@ -277,6 +283,7 @@ void SocketIOComponent::socketLoop() {
 }
 
 void SocketIOComponent::stopSocketThread() {
+  inbox_->closing = true;
   {
     std::lock_guard lock(inbox_->threadMutex);
     stopping_ = true;
@@ -366,7 +373,7 @@ void SocketIOComponent::FrameUpdate() {
     delivering_.swap(inbox_->eventQueue);
   }
   for (const auto& event : delivering_)
-    for (const auto& handler : inbox_->HandlersOf(event.name)) callLogged(handler, event);
+    for (const auto& handler : inbox_->HandlersOf(event.name, calling_)) callLogged(handler, event);
   delivering_.clear();  // keeps its room for the next frame's swap
 
   runAcks();
@@ -374,7 +381,7 @@ void SocketIOComponent::FrameUpdate() {
   bool now = ws_->IsConnected();
   if (now != wsConnected_) {
     wsConnected_ = now;
-    for (const auto& handler : inbox_->HandlersOf(now ? "connect" : "disconnect"))
+    for (const auto& handler : inbox_->HandlersOf(now ? "connect" : "disconnect", calling_))
       callLogged(handler, SocketIOEvent{now ? "connect" : "disconnect", std::nullopt});
   }
   expireOldestAck();

@@ -109,6 +109,7 @@ class SocketIOComponent : public eng::Component {
   // The frame's batches, swapped out of the inbox; kept so that a quiet frame allocates nothing.
   std::vector<SocketIOEvent> delivering_;
   std::vector<Packet> answering_;
+  std::vector<Handler> calling_;
 };
 
 }  // namespace SocketIO

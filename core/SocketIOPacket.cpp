@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/PayloadJson.h"
 #include "engine/platform/Log.h"
 
 namespace SocketIO {
@@ -51,8 +52,7 @@ bool nestingWithin(std::string_view text, int limit) {
 
 std::optional<Json> parsePayload(std::string_view text) {
   if (nestingWithin(text, Decoder::kMaxJsonDepth)) {
-    Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (!parsed.is_discarded()) return parsed;
+    if (auto parsed = PayloadJson::Parse(text)) return parsed;
   }
   eng::LogError("Packet payload is not JSON (" + std::to_string(text.size()) + " bytes)");
   return std::nullopt;

@@ -33,18 +33,18 @@ Rect fitted(const Rect& box, int w, int h) {
   return {box.x + (box.w - fw) / 2, box.y + (box.h - fh) / 2, fw, fh};
 }
 
-// The triangles of the image's visible share of an outline drawn in rectangle r. A textured
-// fill keeps a fan, whose texture coordinates interpolate across the fewest triangles.
+// The triangles of the image's visible share of an outline drawn in rectangle r. Whole panels
+// go in slices; fills and textures keep the fan they were drawn with, whose cut edge and texture
+// coordinates come out of the rasteriser exactly as before.
 Polygon::Points filledPart(const Image& image, const Polygon::Points& outline, const Rect& r, bool textured) {
   float f = image.clampedFill();
-  auto convex = textured ? Polygon::Fan : Polygon::Slices;
   switch (image.fill) {
-    case FillMethod::Horizontal: return convex(Polygon::ClipRight(outline, r.x + r.w * f));
+    case FillMethod::Horizontal: return Polygon::Fan(Polygon::ClipRight(outline, r.x + r.w * f));
     case FillMethod::Radial360:
       return Polygon::RadialFan(outline, {r.x + r.w / 2, r.y + r.h / 2}, f, image.fillClockwise);
     case FillMethod::None: break;
   }
-  return convex(outline);
+  return textured ? Polygon::Fan(outline) : Polygon::Slices(outline);
 }
 
 // The image's outline and triangles in rectangle r, made again only when what shapes them

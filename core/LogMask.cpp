@@ -16,8 +16,15 @@ J maskedCopy(const J& value, int depth) {
   if (depth >= LogMask::kMaxDepth) return J(LogMask::kTooDeep);
   J out = value.is_object() ? J::object() : J::array();
   if (value.is_object()) {
-    for (auto it = value.begin(); it != value.end(); ++it)
-      out[it.key()] = LogMask::IsSecretKey(it.key()) ? J(LogMask::kMask) : maskedCopy(it.value(), depth + 1);
+    // The keys are already unique: appended without a lookup, which ordered_json makes linear.
+    auto& members = out.template get_ref<typename J::object_t&>();
+    for (auto it = value.begin(); it != value.end(); ++it) {
+      J member = LogMask::IsSecretKey(it.key()) ? J(LogMask::kMask) : maskedCopy(it.value(), depth + 1);
+      if constexpr (requires { members.emplace_back(it.key(), std::move(member)); })
+        members.emplace_back(it.key(), std::move(member));
+      else
+        members.emplace_hint(members.end(), it.key(), std::move(member));
+    }
   } else {
     for (const auto& item : value) out.push_back(maskedCopy(item, depth + 1));
   }

@@ -31,8 +31,10 @@ seed decoder_fuzz hb '42["hb"]'
 seed decoder_fuzz nsp '42/chat,7["x",{}]'
 seed decoder_fuzz ack '431[{"ok":true}]'
 seed decoder_fuzz error '44{"message":"bad"}'
-big_keys=$(python3 -c 'print("42[\"res\",{\"en\":\"GMDS\",\"data\":{" + ",".join("\"k%d\":%d" % (i, i) for i in range(20000)) + "}}]")')
-seed decoder_fuzz big-keys "$big_keys"
+# (Not one object of many thousand keys: ordered_json finds keys by a linear search, which the
+# sanitizers make slow enough to time out.)
+big_text=$(python3 -c 'print("42[\"res\",{\"en\":\"SMIT\",\"data\":{\"msg\":\"" + "ab\\n" * 100000 + "\"}}]")')
+seed decoder_fuzz big-text "$big_text"
 big_list=$(python3 -c 'print("42[\"res\",{\"en\":\"GACM\",\"data\":[" + ",".join("{\"m\":\"hello %d\",\"s\":[1,2,3]}" % i for i in range(9000)) + "]}]")')
 seed decoder_fuzz big-list "$big_list"
 

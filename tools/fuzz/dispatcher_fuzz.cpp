@@ -2,11 +2,15 @@
 // data, through the Socket.IO component's real receive path into the handlers that the shell and
 // the games bind, with the overlay and the scenes of the whole app. Built with -DTEZRO_FUZZ=ON
 // (tools/fuzz_run.sh).
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "app/Install.h"
 #include "core/DeploymentConfig.h"
@@ -54,7 +58,7 @@ constexpr const char* kScenes[] = {SceneNames::Splace,       SceneNames::Login, 
                                    SceneNames::LudoDashBoard, SceneNames::TambolaDashBoard, SceneNames::TeenpattiDashBoard,
                                    SceneNames::LudoPlay,      SceneNames::TambolaPlay,      SceneNames::TeenPattiPlay};
 
-std::shared_ptr<FuzzLink> link;
+std::shared_ptr<FuzzLink> server;
 eng::Engine* engine = nullptr;
 
 }  // namespace
@@ -63,8 +67,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   eng::Log::SetEcho(false);
   eng::Log::SetLevel(eng::LogLevel::Error);
   eng::Reachability::SetMode(eng::ReachabilityMode::Online);
-  link = std::make_shared<FuzzLink>();
-  SocketIO::SocketIOComponent::SetTransportFactory([](const std::string&) { return link; });
+  server = std::make_shared<FuzzLink>();
+  SocketIO::SocketIOComponent::SetTransportFactory(
+      [](const std::string&) -> std::shared_ptr<SocketIO::Transport> { return server; });
   DeploymentConfig deployment;
   deployment.connType = ConnectionType::Websocket;
   deployment.socketUrl = "wss://127.0.0.1:1/socket.io/?EIO=4&transport=websocket";
@@ -73,7 +78,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   InstallAll(engine->scenes(), deployment);
   engine->scenes().LoadScene(SceneNames::Splace);
   // The start-up scene sets up and connects the link (0.5 s, 1 s and 1 s of real time).
-  for (int i = 0; i < 2000 && !link->ready(); ++i) engine->Step(1.0 / 60);
+  for (int i = 0; i < 2000 && !server->ready(); ++i) {
+    engine->Step(1.0 / 60);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  if (!server->ready()) {
+    std::fputs("dispatcher_fuzz: the link was never set up; nothing would reach the dispatcher\n", stderr);
+    std::abort();
+  }
   return 0;
 }
 
@@ -89,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::string frame = "42[\"res\",{\"en\":\"";
   frame.append(name).append("\",\"data\":").append(payload).append("}]");
-  link->Deliver(frame);
+  server->Deliver(frame);
   // Deliver it, then let routines of a few tenths of a second (scene loads, table delays) run.
   engine->Step(1.0 / 60);
   engine->Step(0.35);

@@ -2,9 +2,9 @@
 // dice rolling and a turn timer running; its update and its headless draw.
 #include <benchmark/benchmark.h>
 
+#include "bench/TableFrames.h"
 #include "core/GS.h"
 #include "engine/Engine.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "ludo/table/GameManager.h"
@@ -63,27 +63,10 @@ class BusyTable {
   LudoDice* dice = nullptr;
 };
 
-void LudoTableUpdate(benchmark::State& state) {
-  BusyTable table;
-  for (auto _ : state) {
-    table.keepBusy();
-    table.engine.Step(1.0 / 60);
-  }
-}
+void LudoTableUpdate(benchmark::State& state) { UpdateFrames<BusyTable>(state); }
 BENCHMARK(LudoTableUpdate)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void LudoTableDraw(benchmark::State& state) {
-  BusyTable table;
-  auto& renderer = table.engine.renderer();
-  const auto roots = table.engine.roots();
-  const auto canvas = table.engine.scenes().canvasSize();
-  renderer.Draw(roots, canvas);  // loads the sprites and labels once
-  for (auto _ : state) {
-    table.keepBusy();
-    table.engine.Step(1.0 / 60);
-    renderer.Draw(roots, canvas);
-  }
-}
+void LudoTableDraw(benchmark::State& state) { DrawFrames<BusyTable>(state); }
 BENCHMARK(LudoTableDraw)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "bench/TableFrames.h"
 #include "core/GS.h"
 #include "engine/Engine.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
@@ -57,27 +57,10 @@ class DealingTable {
   eng::RoutineId deal = 0, bets = 0, payout = 0;
 };
 
-void TeenPattiDealUpdate(benchmark::State& state) {
-  DealingTable table;
-  for (auto _ : state) {
-    table.keepBusy();
-    table.engine.Step(1.0 / 60);
-  }
-}
+void TeenPattiDealUpdate(benchmark::State& state) { UpdateFrames<DealingTable>(state); }
 BENCHMARK(TeenPattiDealUpdate)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void TeenPattiDealDraw(benchmark::State& state) {
-  DealingTable table;
-  auto& renderer = table.engine.renderer();
-  const auto roots = table.engine.roots();
-  const auto canvas = table.engine.scenes().canvasSize();
-  renderer.Draw(roots, canvas);  // loads the sprites and labels once
-  for (auto _ : state) {
-    table.keepBusy();
-    table.engine.Step(1.0 / 60);
-    renderer.Draw(roots, canvas);
-  }
-}
+void TeenPattiDealDraw(benchmark::State& state) { DrawFrames<DealingTable>(state); }
 BENCHMARK(TeenPattiDealDraw)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "tambola/TambolaLook.h"
 
-#include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -25,15 +24,6 @@ eng::GameObject* TambolaLook::PictureButton(eng::GameObject& parent, const std::
   object->GetComponent<eng::Image>()->raycastTarget = true;
   object->AddComponent<eng::Button>();
   return object;
-}
-
-void TambolaLook::OnTap(eng::GameObject* object, std::function<void()> action) {
-  auto* button = object ? object->GetComponent<eng::Button>() : nullptr;
-  if (!button) {
-    eng::LogError("TambolaLook: " + (object ? object->path() : std::string("(none)")) + " is not a button");
-    return;
-  }
-  button->onClick.Subscribe(std::move(action));
 }
 
 eng::GameObject* TambolaLook::Dialog(eng::GameObject& parent, const std::string& name, eng::Vec2 size) {

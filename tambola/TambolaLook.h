@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "engine/scene/Math.h"
@@ -44,6 +43,4 @@ struct TambolaLook {
   // while it grows and is back at its top after.
   static eng::GameObject* AddPlayerRow(eng::GameObject& rowTemplate, eng::GameObject& parent,
                                        const std::string& shownName, const std::string& picURL);
-  // Calls `action` on each click of the button on `object`.
-  static void OnTap(eng::GameObject* object, std::function<void()> action);
 };

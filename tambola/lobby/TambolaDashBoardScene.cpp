@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shell/look/ButtonBinding.h"
 #include "shell/look/Widgets.h"
 #include "shell/picture/IMGLoader.h"
 #include "shell/stats/StatisticsPopup.h"
@@ -119,17 +120,13 @@ void AddTicketScreen(eng::GameObject& lobby, TambolaGameManager& manager, const 
     manager.ticketsCoins.emplace_back(fee->GetComponent<eng::Text>());
     auto* buy = MakeButton(*card, "BuyPlay", "Buy & Play");
     buy->rect().Place({0.5f, 0}, {0, 60}, {260, 80});
-    eng::Ref<TicketManager> buyer(offer);
-    Look::OnTap(buy, [buyer] {
-      if (auto* b = buyer.get()) b->OnclickBuyPlay();
-    });
+    OnTap(*buy, *offer, &TicketManager::OnclickBuyPlay);
   }
 }
 
 void AddSettings(eng::GameObject& root, const Lobby&) {
   auto* screen = Look::Dialog(root, "SettingScreen", {620, 470});
   auto* settings = screen->AddComponent<TambolaSettingController>();
-  eng::Ref<TambolaSettingController> handler(settings);
   auto* box = screen->Find("BG");
   auto* title = MakeLabel(*box, "Title", "Settings", Theme::HeadingSize, Look::Gold);
   title->rect().Place({0.5f, 1}, {0, -50}, {400, 60});
@@ -146,9 +143,7 @@ void AddSettings(eng::GameObject& root, const Lobby&) {
     auto* toggle = Look::PictureButton(*box, row.action, row.sprite, {170, row.y}, {120, 60});
     toggle->GetComponent<eng::Image>()->color = Theme::Text;
     (std::string(row.action) == "Sound" ? settings->sound : settings->vibrate) = toggle->GetComponent<eng::Image>();
-    BindAction(*toggle, [handler](const std::string& name) {
-      if (auto* s = handler.get()) s->OnClickBtn(name);
-    });
+    BindButton(*toggle, *settings, &TambolaSettingController::OnClickBtn);
   }
   auto* share = MakeButton(*box, "Share", "Share", ButtonStyle::Secondary);
   share->rect().Place({0.5f, 0}, {-140, 60}, {240, 76});
@@ -161,9 +156,7 @@ void AddSettings(eng::GameObject& root, const Lobby&) {
   back->rect().Fill();
   back->GetComponent<eng::Image>()->cornerRadius = Theme::CloseSize / 2;
   for (auto* button : {share, tutorial, back})
-    BindAction(*button, [handler](const std::string& name) {
-      if (auto* s = handler.get()) s->OnClickBtn(name);
-    });
+    BindButton(*button, *settings, &TambolaSettingController::OnClickBtn);
 }
 
 void AddPopups(eng::GameObject& root, TambolaGameManager& manager, const Lobby& handler) {
@@ -182,9 +175,7 @@ void AddPopups(eng::GameObject& root, TambolaGameManager& manager, const Lobby& 
   manager.alertText = message->GetComponent<eng::Text>();
   auto* okay = MakeButton(*alert->Find("BG"), "OkayALert", "OK");
   okay->rect().Place({0.5f, 0}, {0, 70}, {220, Theme::ButtonHeight});
-  Look::OnTap(okay, [handler] {
-    if (auto* l = handler.get()) l->onClickOkayALert();
-  });
+  OnTap(*okay, manager, &TambolaGameManager::onClickOkayALert);
   manager.AlertPopup = alert;
 
   auto* chips = Look::Dialog(root, "ChipsOver", {620, 360});
@@ -195,9 +186,7 @@ void AddPopups(eng::GameObject& root, TambolaGameManager& manager, const Lobby& 
   text->rect().Place({0.5f, 0.5f}, {0, -10}, {560, 90});
   auto* ok = MakeButton(*box, "OkChipsButton", "OK");
   ok->rect().Place({0.5f, 0}, {0, 70}, {220, Theme::ButtonHeight});
-  Look::OnTap(ok, [handler] {
-    if (auto* l = handler.get()) l->onClickOkChipsButton();
-  });
+  OnTap(*ok, manager, &TambolaGameManager::onClickOkChipsButton);
   manager.chipsOver = chips;
 }
 

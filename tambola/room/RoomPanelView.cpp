@@ -8,6 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "shell/list/ScrollList.h"
+#include "shell/look/ButtonBinding.h"
 #include "shell/look/Widgets.h"
 #include "tambola/TambolaLook.h"
 #include "tambola/lobby/TambolaGameManager.h"
@@ -20,8 +21,8 @@ using Room = eng::Ref<TambolaCreateJoinController>;
 
 // Binds a button to the panel's one handler under `name` (its own name unless given).
 void Bind(eng::GameObject* button, const Room& room, const std::string& name = "") {
-  Look::OnTap(button, [room, name = name.empty() ? button->name() : name] {
-    if (auto* r = room.get()) r->onSelectGameButtons(name);
+  BindAction(*button, [room, name](const std::string& own) {
+    if (auto* r = room.get()) r->onSelectGameButtons(name.empty() ? own : name);
   });
 }
 
@@ -138,7 +139,7 @@ void AddEndGame(eng::GameObject& panel, const Room& room) {
   Bind(ActionButton(*box, "endGameNo", "Stay", {150, 60}), room);
 }
 
-void AddNotices(eng::GameObject& panel, TambolaCreateJoinController& c, const Room& room) {
+void AddNotices(eng::GameObject& panel, TambolaCreateJoinController& c) {
   auto* request = MakePanel(panel, "NotificatioPopUp", Theme::PanelRaised, 22);
   request->rect().Place({0.5f, 0.5f}, {0, -30}, {620, 280});
   request->rect().SetScale(0);
@@ -148,12 +149,8 @@ void AddNotices(eng::GameObject& panel, TambolaCreateJoinController& c, const Ro
   c.notifyText = ask->GetComponent<eng::Text>();
   auto* accept = ActionButton(*request, "AcceptButton", "Accept", {-140, 50});
   auto* deny = ActionButton(*request, "DeniedButton", "Refuse", {140, 50}, ButtonStyle::Danger);
-  Look::OnTap(accept, [room] {
-    if (auto* r = room.get()) r->onClickAcceptButton();
-  });
-  Look::OnTap(deny, [room] {
-    if (auto* r = room.get()) r->onClickDeniedButton();
-  });
+  OnTap(*accept, c, &TambolaCreateJoinController::onClickAcceptButton);
+  OnTap(*deny, c, &TambolaCreateJoinController::onClickDeniedButton);
 
   auto* status = MakePanel(panel, "NotificatioPopUpOpponent", Theme::PanelRaised, 22);
   status->rect().Place({0.5f, 0}, {0, 42}, {620, 72});
@@ -195,6 +192,6 @@ eng::GameObject* BuildRoomPanel(eng::GameObject& lobby, TambolaGameManager& mana
   AddJoin(*panel, *room, manager, handler);
   AddWaiting(*panel, *room, handler);
   AddEndGame(*panel, handler);
-  AddNotices(*panel, *room, handler);
+  AddNotices(*panel, *room);
   return panel;
 }

@@ -27,7 +27,7 @@ using Handler = eng::Ref<TambolaMatchController>;
 constexpr float kSliderW = 96, kBoardW = 392, kHeaderH = 96;
 
 void Bind(eng::GameObject* button, const Handler& table, const std::string& name) {
-  Look::OnTap(button, [table, name] {
+  BindAction(*button, [table, name](const std::string&) {
     if (auto* t = table.get()) t->OnClickButtons(name);
   });
 }

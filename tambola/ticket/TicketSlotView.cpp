@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shell/look/ButtonBinding.h"
 #include "shell/look/Widgets.h"
 #include "tambola/TambolaLook.h"
 #include "tambola/claims/Prizes.h"
@@ -38,10 +39,7 @@ void AddRow(eng::GameObject& card, const char* name, int index,
     auto* mark = TambolaLook::Picture(*cell, "selected", "Tambola/mark", {0, 0}, {40, 40});
     mark->rect().SetScale(0);
     auto* ticket = cell->AddComponent<Ticket>();
-    eng::Ref<Ticket> handler(ticket);
-    TambolaLook::OnTap(cell, [handler] {
-      if (auto* t = handler.get()) t->OnTicketButtonClick();
-    });
+    OnTap(*cell, *ticket, &Ticket::OnTicketButtonClick);
     texts.emplace_back(text->GetComponent<eng::Text>());
   }
 }
@@ -77,10 +75,7 @@ eng::GameObject* AddClaimButton(eng::GameObject& panel, WinningController& winni
     covers[k]->rect().SetScale(0);
     winning.covers[prize.id][k] = covers[k];
   }
-  eng::Ref<WinningController> handler(&winning);
-  BindAction(*button, [handler](const std::string& name) {
-    if (auto* w = handler.get()) w->OnClickTicktesButtons(name);
-  });
+  BindButton(*button, winning, &WinningController::OnClickTicktesButtons);
   return button;
 }
 
@@ -103,19 +98,14 @@ eng::GameObject* BuildTicketSlot(eng::GameObject& parent, int n, const std::arra
   AddRow(*card, "Middle", 1, slot->MiddleLine);
   AddRow(*card, "Bottom", 2, slot->ThirdLine);
 
-  eng::Ref<TicketController> handler(slot);
   auto* remove = MakeButton(*band, "DeleteBtn", "Delete", ButtonStyle::Danger);
   remove->rect().Place({1, 0.5f}, {-52, 0}, {96, 44});
   remove->Find("Label")->GetComponent<eng::Text>()->fontSize = 18;
-  TambolaLook::OnTap(remove, [handler] {
-    if (auto* s = handler.get()) s->OnclickDeleteBtn();
-  });
+  OnTap(*remove, *slot, &TicketController::OnclickDeleteBtn);
   auto* toggle = MakeButton(*band, "TicketButton", "Claims", ButtonStyle::Secondary);
   toggle->rect().Place({1, 0.5f}, {-156, 0}, {100, 44});
   toggle->Find("Label")->GetComponent<eng::Text>()->fontSize = 18;
-  TambolaLook::OnTap(toggle, [handler] {
-    if (auto* s = handler.get()) s->OnTicketButtonClick();
-  });
+  OnTap(*toggle, *slot, &TicketController::OnTicketButtonClick);
 
   auto* panel = MakePanel(*card, "ClaimPanel" + std::to_string(n), TambolaLook::FeltDeep, 14);
   panel->rect().Place({1, 0.5f}, {kPanelW / 2 + 10, 0}, {kPanelW, kCardH});

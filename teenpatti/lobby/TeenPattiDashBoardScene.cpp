@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "shell/list/ScrollList.h"
+#include "shell/look/ButtonBinding.h"
 #include "shell/look/Widgets.h"
 #include "shell/picture/IMGLoader.h"
 #include "shell/stats/StatisticsPopup.h"
@@ -47,22 +48,13 @@ eng::Text* Text(GameObject& parent, const std::string& name, const std::string& 
   return label;
 }
 
-template <class Fn>
-void OnTap(GameObject* button, Fn fn) {
-  button->GetComponent<eng::Button>()->onClick.Subscribe(fn);
-}
-
-void Header(GameObject& root, TeenPattiGameManager& lobby, eng::Ref<TeenPattiGameManager> handler) {
+void Header(GameObject& root, TeenPattiGameManager& lobby) {
   auto* header = MakePanel(root, "Header", kPlate, 0);
   header->rect().anchorMin = {0, 1};
   header->rect().anchorMax = {1, 1};
   header->rect().pivot = {0.5f, 1};
   header->rect().sizeDelta = {0, 96};
-  auto bind = [handler](GameObject* button) {
-    BindAction(*button, [handler](const std::string& name) {
-      if (auto* l = handler.get()) l->onClickButtons(name);
-    });
-  };
+  auto bind = [&lobby](GameObject* button) { BindButton(*button, lobby, &TeenPattiGameManager::onClickButtons); };
   auto* back = MakeButton(*header, "exit", "<", ButtonStyle::Neutral);
   back->rect().Place({0, 0.5f}, {56, 0}, {72, 64});
   bind(back);
@@ -88,7 +80,7 @@ void Header(GameObject& root, TeenPattiGameManager& lobby, eng::Ref<TeenPattiGam
 
 // A big choice of the lobby: a fan of cards over a coloured card.
 void Choice(GameObject& root, const char* action, const char* title, const char* blurb, Color color, float x,
-            const char* cards[3], eng::Ref<TeenPattiGameManager> handler) {
+            const char* cards[3], TeenPattiGameManager& lobby) {
   auto* button = MakeButton(root, action, title);
   button->GetComponent<eng::Image>()->color = color;
   button->GetComponent<eng::Image>()->cornerRadius = 28;
@@ -102,9 +94,7 @@ void Choice(GameObject& root, const char* action, const char* title, const char*
   for (int i = 0; i < 3; ++i)
     Picture(*button, std::string("Card") + std::to_string(i), cards[i], {(i - 1) * 70.0f, 80 + (i == 1 ? 12.0f : 0.0f)},
             {108, 151}, angles[i]);
-  BindAction(*button, [handler](const std::string& name) {
-    if (auto* l = handler.get()) l->onClickButtons(name);
-  });
+  BindButton(*button, lobby, &TeenPattiGameManager::onClickButtons);
 }
 
 GameObject* Box(GameObject& popup, Vec2 size, const std::string& title) {
@@ -158,10 +148,7 @@ Panel* ListPanel(GameObject& root, const char* name, const char* title, const ch
   auto* panel = popup->AddComponent<Panel>();
   auto* close = MakeButton(*box, closeName, "X", ButtonStyle::Danger);
   close->rect().Place({1, 1}, {-46, -40}, {60, 60});
-  eng::Ref<Panel> handler(panel);
-  OnTap(close, [handler] {
-    if (auto* p = handler.get()) p->onCloseLosdBtn();
-  });
+  OnTap(*close, *panel, &Panel::onCloseLosdBtn);
   for (const auto& column : columns)
     Text(*box, std::string("Caption-") + column.name, column.caption, 22, Theme::TextMuted, {0.5f, 1}, {column.x, -100},
          {140, 30});
@@ -173,8 +160,8 @@ Panel* ListPanel(GameObject& root, const char* name, const char* title, const ch
   return panel;
 }
 
-void Alert(GameObject& root, const char* name, const char* okName, const char* title, eng::Text** text,
-           std::function<void()> onOk) {
+// Returns the alert's OK button, for the caller to bind.
+GameObject* Alert(GameObject& root, const char* name, const char* okName, const char* title, eng::Text** text) {
   auto* popup = Popup(root, name);
   auto* box = Box(*popup, {560, 300}, title);
   auto* message = MakeLabel(*box, "text", "", 26, Theme::Text);
@@ -182,7 +169,7 @@ void Alert(GameObject& root, const char* name, const char* okName, const char* t
   if (text) *text = message->GetComponent<eng::Text>();
   auto* ok = MakeButton(*box, okName, "OK", ButtonStyle::Primary);
   ok->rect().Place({0.5f, 0}, {0, 60}, {200, 70});
-  OnTap(ok, std::move(onOk));
+  return ok;
 }
 
 }  // namespace
@@ -194,31 +181,25 @@ void BuildTeenPattiDashBoard(GameObject& root) {
   felt->alpha = 0.55f;
 
   auto* lobby = root.AddChild("TeenPattiGameManager")->AddComponent<TeenPattiGameManager>();
-  eng::Ref<TeenPattiGameManager> handler(lobby);
-  Header(root, *lobby, handler);
+  Header(root, *lobby);
   const char* plain[3] = {"TeenPatti/Images/spade-1", "TeenPatti/Images/heart-13", "TeenPatti/Images/club-12"};
   const char* wild[3] = {"TeenPatti/Images/diamond-7", "TeenPatti/Images/spade-7", "TeenPatti/Images/heart-7"};
-  Choice(root, "PlayNow", "Play Now", "Join a table in one tap", Color{150, 36, 56, 255}, -240, plain, handler);
-  Choice(root, "Variations", "Variations", "Joker, Revolving or Muflis", Color{92, 54, 170, 255}, 240, wild, handler);
+  Choice(root, "PlayNow", "Play Now", "Join a table in one tap", Color{150, 36, 56, 255}, -240, plain, *lobby);
+  Choice(root, "Variations", "Variations", "Joker, Revolving or Muflis", Color{92, 54, 170, 255}, 240, wild, *lobby);
 
   auto* chooser = Popup(root, "SelectVariations");
   auto* chooserBox = Box(*chooser, {760, 360}, "Choose a variation");
   auto* select = chooser->AddComponent<SelectVariationsController>();
   lobby->variationsPanel = chooser;
-  eng::Ref<SelectVariationsController> selectRef(select);
   const char* kinds[][2] = {{"Joker", "Joker"}, {"revolving", "Revolving"}, {"muflis", "Muflis"}};
   for (int i = 0; i < 3; ++i) {
     auto* button = MakeButton(*chooserBox, kinds[i][0], kinds[i][1], i == 1 ? ButtonStyle::Secondary : ButtonStyle::Primary);
     button->rect().Place({0.5f, 0.5f}, {(i - 1) * 240.0f, -20}, {210, 110});
-    BindAction(*button, [selectRef](const std::string& name) {
-      if (auto* s = selectRef.get()) s->onClickButtons(name);
-    });
+    BindButton(*button, *select, &SelectVariationsController::onClickButtons);
   }
   auto* closeChooser = MakeButton(*chooserBox, "CloseVariations", "X", ButtonStyle::Danger);
   closeChooser->rect().Place({1, 1}, {-46, -40}, {60, 60});
-  OnTap(closeChooser, [selectRef] {
-    if (auto* s = selectRef.get()) s->onCloseBtn();
-  });
+  OnTap(*closeChooser, *select, &SelectVariationsController::onCloseBtn);
 
   ListPanel<PlayNowController, PlaynowCell>(root, "PlayNowList", "Play Now tables", "ClosePlayNow",
                                                {std::begin(kPlainColumns), std::end(kPlainColumns)});
@@ -231,27 +212,20 @@ void BuildTeenPattiDashBoard(GameObject& root) {
   BuildStatisticsPopup(*stats)->SetName("BG");
 
   eng::Text* joinText = nullptr;
-  Alert(root, "JoinAlert", "OkAlert", "Cannot join", &joinText, [handler] {
-    if (auto* l = handler.get()) l->onClickOkayALert();
-  });
+  OnTap(*Alert(root, "JoinAlert", "OkAlert", "Cannot join", &joinText), *lobby,
+        &TeenPattiGameManager::onClickOkayALert);
   lobby->AlertPopup = root.Find("JoinAlert");
   lobby->alertText = joinText;
-  Alert(root, "AlertPopup", "OkAlertPopup", "Error", nullptr, [handler] {
-    if (auto* l = handler.get()) l->onClickOkayAlertPopup();
-  });
+  OnTap(*Alert(root, "AlertPopup", "OkAlertPopup", "Error", nullptr), *lobby,
+        &TeenPattiGameManager::onClickOkayAlertPopup);
   eng::Text* chipsText = nullptr;
-  Alert(root, "ChipsOver", "Ok", "Not enough chips", &chipsText, [handler] {
-    if (auto* l = handler.get()) l->onClickButtons("Ok");
-  });
+  BindButton(*Alert(root, "ChipsOver", "Ok", "Not enough chips", &chipsText), *lobby,
+             &TeenPattiGameManager::onClickButtons);
   chipsText->text = "You do not have enough chips for this table.";
 
   auto* exit = Popup(root, "ExitToLobby");
   auto* exitBox = Box(*exit, {560, 280}, "Leave Teen Patti?");
-  auto bind = [handler](GameObject* button) {
-    BindAction(*button, [handler](const std::string& name) {
-      if (auto* l = handler.get()) l->onClickButtons(name);
-    });
-  };
+  auto bind = [lobby](GameObject* button) { BindButton(*button, *lobby, &TeenPattiGameManager::onClickButtons); };
   auto* yes = MakeButton(*exitBox, "exitYes", "LEAVE", ButtonStyle::Danger);
   yes->rect().Place({0.5f, 0}, {-130, 64}, {220, 76});
   bind(yes);

@@ -130,6 +130,25 @@ class TableHost {
     link.res(en, data);
   }
 
+  // The sign-in answer "SP" for `player` ({ id, ult, chips, name }), every game on; `match` names
+  // the match to return to ("tbid" and, where the game says it, "gt").
+  sendProfile(link, player, match = { tbid: "" }) {
+    this.send(link, "SP", {
+      ...match,
+      _id: player.id,
+      ult: player.ult,
+      chips: player.chips,
+      un: player.name,
+      pp: "",
+      winChips: "0",
+      activeGames: [
+        { name: "Ludo", status: true },
+        { name: "Tambola", status: true },
+        { name: "Teenpatti", status: true },
+      ],
+    });
+  }
+
   after(seconds, fn) {
     return this.timers.after(seconds, fn);
   }

@@ -29,20 +29,7 @@ module.exports = function bank(table, options) {
     }
     seats.set(link, player);
     lobby.join(link);
-    table.send(link, "SP", {
-      tbid: "",
-      _id: player.id,
-      ult: player.ult,
-      chips: player.chips,
-      un: player.name,
-      pp: "",
-      winChips: "0",
-      activeGames: [
-        { name: "Ludo", status: true },
-        { name: "Tambola", status: true },
-        { name: "Teenpatti", status: true },
-      ],
-    });
+    table.sendProfile(link, player);
   }
 
   lobby.every(options.every ?? 2, () => {

@@ -110,21 +110,7 @@ module.exports = function tambola(table, options) {
     }
     byLink.set(link, player);
     const running = player.game && !player.game.ended;
-    table.send(link, "SP", {
-      tbid: running ? player.game.id : "",
-      gt: running ? "tambola" : "",
-      _id: player.id,
-      ult: player.ult,
-      chips: player.chips,
-      un: player.name,
-      pp: "",
-      winChips: "0",
-      activeGames: [
-        { name: "Ludo", status: true },
-        { name: "Tambola", status: true },
-        { name: "Teenpatti", status: true },
-      ],
-    });
+    table.sendProfile(link, player, { tbid: running ? player.game.id : "", gt: running ? "tambola" : "" });
   }
 
   function offers() {

@@ -11,16 +11,29 @@
 
 namespace eng {
 
+namespace {
+
+// Its own hold on SDL_ttf (the count goes up per TTF_Init), so the faces outlive any renderer;
+// closed as the program ends.
+struct OpenFaces {
+  bool ready = TTF_Init() == 0;
+  std::map<std::pair<int, bool>, TTF_Font*> faces;
+  OpenFaces() {
+    if (!ready) LogError(std::string("fonts unavailable: ") + TTF_GetError());
+  }
+  ~OpenFaces() {
+    for (auto& [key, face] : faces)
+      if (face) TTF_CloseFont(face);
+    if (ready) TTF_Quit();
+  }
+};
+
+}  // namespace
+
 TTF_Font* Fonts::get(int size, bool bold) {
-  // Its own hold on SDL_ttf (the count goes up per TTF_Init), so the faces outlive any renderer.
-  static const bool ready = [] {
-    bool ok = TTF_Init() == 0;
-    if (!ok) LogError(std::string("fonts unavailable: ") + TTF_GetError());
-    return ok;
-  }();
-  static std::map<std::pair<int, bool>, TTF_Font*> open;
-  if (!ready) return nullptr;
-  auto [at, added] = open.try_emplace({size, bold}, nullptr);
+  static OpenFaces open;
+  if (!open.ready) return nullptr;
+  auto [at, added] = open.faces.try_emplace({size, bold}, nullptr);
   if (added) {
     at->second = TTF_OpenFont(bold ? kBoldFont : kRegularFont, size);
     if (!at->second) LogError(std::string("font could not be opened: ") + TTF_GetError());

@@ -12,7 +12,7 @@ inline constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/De
 inline constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 // Measures text as drawing renders it, without a renderer (a screen sizes a bubble to its
-// text). Its faces stay open for the run. Main thread only.
+// text). Its faces stay open until the program ends. Main thread only.
 class Fonts {
  public:
   // Width and height of the rendered label: one line per line break, or wrapped at wrapWidth

@@ -97,7 +97,7 @@ void OfflinePlaying::SetTAD() {
     auto* panel = gm->GetPlayerSetIndex(s);
     if (!panel) continue;
     panel->gameObject().rect().SetScale(panel->LowRatio ? 0.8f : 1.0f);
-    if (auto* name = panel->UserName.get()) name->text = SeatName(s);
+    panel->ShowName(SeatName(s));
     panel->GeneRatePlayer();
     if (auto* chat = panel->gameObject().Find("BG/ChatOption")) chat->rect().SetScale(0);
     if (auto* emoji = EMoji.get()) emoji->rect().SetScale(0);

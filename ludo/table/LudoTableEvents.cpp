@@ -116,7 +116,7 @@ void LudoTableEvents::TAD_DATA_SET(const EventEnvelope& data) {
       if (!panel) continue;
       const auto& ui = B::At(e, "ui");
       panel->GeneRatePlayer();
-      if (auto* name = panel->UserName.get()) name->text = B::Read(ui, "un");
+      panel->ShowName(B::Read(ui, "un"));
       panel->gameObject().rect().SetScale(1);
       if (auto* chat = panel->gameObject().Find("BG/ChatOption")) chat->rect().SetScale(1);
       gm.ActivePlayerList.emplace_back(panel);

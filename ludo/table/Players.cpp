@@ -9,6 +9,7 @@
 #include "ludo/table/GameManager.h"
 #include "ludo/table/LudoDice.h"
 #include "ludo/table/LudoHomeController.h"
+#include "shell/look/Theme.h"
 #include "shell/sound/SoundManager.h"
 
 void Players::Awake() {
@@ -61,4 +62,12 @@ eng::Routine Players::CloseBubble(float width) {
   if (!bubble) co_return;
   bubble->SetEnabled(false);
   if (auto* box = bubble->gameObject().GetChild(0)) box->rect().SetScale(0);
+}
+
+void Players::ShowName(const std::string& name) {
+  auto* label = UserName.get();
+  if (!label) return;
+  label->text = name;
+  label->fontSize = Theme::SmallSize;
+  while (label->fontSize > kNameMinSize && label->preferredWidth() > kNameRoom) --label->fontSize;
 }

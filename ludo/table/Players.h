@@ -20,6 +20,9 @@ class LudoDice;
 class Players : public eng::Component {
  public:
   static constexpr double kBubbleSeconds = 2;
+  // The room between the avatar and the dice, and the smallest size a name shrinks to.
+  static constexpr float kNameRoom = 96;
+  static constexpr int kNameMinSize = 16;
 
   eng::Ref<eng::Text> UserName;
   int SeatIndex = 0;
@@ -44,6 +47,8 @@ class Players : public eng::Component {
   void GeneRatePlayer();
   void Show_MSG(const std::string& msg);
   void ShowArrow(bool on);
+  // Shows a player's name, in a smaller size when a long one would run under the dice.
+  void ShowName(const std::string& name);
   // The dice component of the panel's dice button.
   LudoDice* dice() const;
   // The turn sound of the panel.

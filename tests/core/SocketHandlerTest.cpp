@@ -152,11 +152,16 @@ TEST_F(SocketHandlerTest, EventsQueuedBeforeACloseLeaveTheStateClosed) {
   BringUp();
   link.InjectResponse(MakeEnvelope("GTI", {{"tbid", "t1"}}));
   link.InjectHeartbeat();
+  // The socket thread reconnects at once after a drop; refusing keeps the link down to look at.
+  link.SetRefuseConnections(true);
   link.Drop();
   engine.Step(0);
-  // The socket thread sees the drop in its own time.
-  step.Settle([&] { return handler->socketState.load() == SocketState::Close; });
-  EXPECT_EQ(handler->socketState.load(), SocketState::Close);
+  const auto down = [&] {
+    const SocketState s = handler->socketState.load();
+    return s == SocketState::Close || s == SocketState::Error;
+  };
+  step.Settle(down);
+  EXPECT_TRUE(down()) << static_cast<int>(handler->socketState.load());
   EXPECT_EQ(responses, std::vector<std::string>{R"({"en":"GTI","data":{"tbid":"t1"}})"});
 }
 

@@ -31,18 +31,6 @@ json Scenario(const json& dice, int endAfter) {
   return demo;
 }
 
-std::vector<json> Sent(const TestServer& server, const std::string& en) {
-  std::vector<json> out;
-  for (const auto& l : server.Lines()) {
-    if (l["type"] != "sent") continue;
-    const std::string frame = l["frame"];
-    if (frame.rfind("42[\"res\",", 0) != 0) continue;
-    auto packet = json::parse(frame.substr(2), nullptr, false);
-    if (packet.is_array() && packet.size() == 2 && packet[1].value("en", "") == en) out.push_back(packet[1]["data"]);
-  }
-  return out;
-}
-
 // From start-up to the Ludo lobby, then the chosen mode's Play.
 Lines ToTable(const std::string& mode, const std::string& screen) {
   return {"when visible GUEST within 20",    "at 0.2 type UserName asha",
@@ -84,20 +72,20 @@ TEST(LudoTableRun, AgainstTheComputerChatsRollsCapturesAndWins) {
                                                   "LudoDashBoard"}));
   EXPECT_EQ(server->Requests("RC").size(), 8u);
   EXPECT_EQ(server->Requests("MUK").size(), 8u);
-  const auto moves = Sent(*server, "MUK");
+  const auto moves = server->Sent("MUK");
   ASSERT_EQ(moves.size(), 10u);
   EXPECT_EQ(moves[0], json::parse(R"({"si":0,"kukari":0,"dv":6})"));
   EXPECT_EQ(moves[6]["si"], 2);  // the computer's own moves
-  EXPECT_EQ(Sent(*server, "KUK"), (std::vector<json>{json::parse(R"({"kukari":0,"si":2})")}));
+  EXPECT_EQ(server->Sent("KUK"), (std::vector<json>{json::parse(R"({"kukari":0,"si":2})")}));
   // The capturing move was reported as one by the client.
   bool reported = false;
   for (const auto& r : server->Requests("MUK")) reported |= std::string(r["frame"]).find("\"wk\":true") != std::string::npos;
   EXPECT_TRUE(reported);
-  const auto result = Sent(*server, "WD");
+  const auto result = server->Sent("WD");
   ASSERT_EQ(result.size(), 1u);
   EXPECT_EQ(result[0]["pi"][0]["status"], "firstwinner");
-  EXPECT_EQ(Sent(*server, "SMIT").size(), 1u);
-  EXPECT_EQ(Sent(*server, "SEMOJI"), (std::vector<json>{json::parse(R"({"eid":"Emoji_4","si":0})")}));
+  EXPECT_EQ(server->Sent("SMIT").size(), 1u);
+  EXPECT_EQ(server->Sent("SEMOJI"), (std::vector<json>{json::parse(R"({"eid":"Emoji_4","si":0})")}));
   EXPECT_EQ(server->Requests("LT").size(), 1u);
 }
 
@@ -120,13 +108,13 @@ TEST(LudoTableRun, AgainstTheComputerTheReturnAfterBeingAwayRestoresTheBoard) {
   const auto asked = server->Requests("FTAJ");
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_NE(std::string(asked[0]["frame"]).find(R"("bv":0)"), std::string::npos) << "the computer table has no fee";
-  const auto snapshots = Sent(*server, "RJT_GTI");
+  const auto snapshots = server->Sent("RJT_GTI");
   ASSERT_EQ(snapshots.size(), 1u);
   const json& own = snapshots[0]["pi"][0];
   EXPECT_EQ(own["si"], 0);
   EXPECT_EQ(own["dvp"][0], 5);  // out with the six, on by five: step 6
   // The turn after the return was played from the restored step.
-  const auto moves = Sent(*server, "MUK");
+  const auto moves = server->Sent("MUK");
   ASSERT_FALSE(moves.empty());
   EXPECT_EQ(moves.back()["si"], 0);
   EXPECT_GE(server->Requests("RC").size(), 3u);
@@ -150,7 +138,7 @@ TEST(LudoTableRun, TheDemoTourPlaysAFewOnlineTurns) {
   EXPECT_EQ(run.scenes.back(), "LudoPlay");
   EXPECT_EQ(server->Requests("RC").size(), 3u);
   EXPECT_EQ(server->Requests("SMIT").size(), 1u);
-  EXPECT_GE(Sent(*server, "MUK").size(), 1u);
+  EXPECT_GE(server->Sent("MUK").size(), 1u);
 }
 
 }  // namespace

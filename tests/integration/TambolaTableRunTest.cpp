@@ -64,19 +64,6 @@ std::vector<json> TableLines(const TestServer& server, const std::string& what) 
   return out;
 }
 
-// The data of every frame the server sent with event `en` (the "res" envelopes).
-std::vector<json> Sent(const TestServer& server, const std::string& en) {
-  std::vector<json> out;
-  for (const auto& l : server.Lines()) {
-    if (l["type"] != "sent") continue;
-    const std::string frame = l["frame"];
-    if (frame.rfind("42[\"res\",", 0) != 0) continue;
-    auto packet = json::parse(frame.substr(2), nullptr, false);
-    if (packet.is_array() && packet.size() == 2 && packet[1].value("en", "") == en) out.push_back(packet[1]["data"]);
-  }
-  return out;
-}
-
 TEST(TambolaTableRun, BuysTwoTicketsMarksNumbersWinsAClaimHasOneRefusedAndSeesTheResult) {
   SKIP_WITHOUT_TEST_SERVER();
   auto server = TestServer::WithScenario(
@@ -93,7 +80,7 @@ TEST(TambolaTableRun, BuysTwoTicketsMarksNumbersWinsAClaimHasOneRefusedAndSeesTh
 
   EXPECT_EQ(RequestData(*server, "FTAJT"), (Lines{R"({"ticket":2,"bv":200,"mode":"normal"})"}));
 
-  const auto seated = Sent(*server, "GTIT");
+  const auto seated = server->Sent("GTIT");
   ASSERT_EQ(seated.size(), 1u);
   std::set<int> top;
   for (const auto& n : seated[0]["pi"][0]["ticketsNo"][0][0])
@@ -106,13 +93,13 @@ TEST(TambolaTableRun, BuysTwoTicketsMarksNumbersWinsAClaimHasOneRefusedAndSeesTh
   }
   EXPECT_EQ(marked, top) << "each numbered cell of the top line, once";
 
-  const auto claims = Sent(*server, "CLAIM");
+  const auto claims = server->Sent("CLAIM");
   const auto won = std::find_if(claims.begin(), claims.end(), [](const json& c) {
     return c["status"] == true && c["claim"] == "top" && c["ticketNo"] == 1;
   });
   EXPECT_NE(won, claims.end()) << "the top line was not won";
   EXPECT_FALSE(TableLines(*server, "refused").empty()) << "the full house on ticket 2 was not refused";
-  const auto result = Sent(*server, "WINT");
+  const auto result = server->Sent("WINT");
   ASSERT_EQ(result.size(), 1u);
   EXPECT_GT(result[0]["chips"].get<int>(), 0);
 }
@@ -133,7 +120,7 @@ TEST(TambolaTableRun, ABlitzGameCallsOnlyTheFirstFiftyNumbers) {
                                          With(kToLobby, play));
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(RequestData(*server, "FTAJT"), (Lines{R"({"ticket":1,"bv":100,"mode":"blitz"})"}));
-  const auto calls = Sent(*server, "CN");
+  const auto calls = server->Sent("CN");
   EXPECT_EQ(calls.size(), 12u);
   for (const auto& c : calls) EXPECT_LE(c["no"].get<int>(), 50);
 }
@@ -152,7 +139,7 @@ TEST(TambolaTableRun, AfterTheLinkDropsMidGameTheReturnRestoresTheMarksAndTheBal
   EXPECT_EQ(run.scenes.back(), "TambolaPlay");
   EXPECT_EQ(std::count(run.scenes.begin(), run.scenes.end(), "TambolaPlay"), 2) << "the return opens the table again";
   ASSERT_FALSE(TableLines(*server, "rejoined").empty());
-  const auto snapshots = Sent(*server, "RJTT");
+  const auto snapshots = server->Sent("RJTT");
   ASSERT_EQ(snapshots.size(), 1u);
   const json& own = snapshots[0]["pi"][0];
   std::set<int> marks(own["check_no"].begin(), own["check_no"].end());
@@ -162,7 +149,7 @@ TEST(TambolaTableRun, AfterTheLinkDropsMidGameTheReturnRestoresTheMarksAndTheBal
   EXPECT_EQ(marks, sent) << "the snapshot brings back every mark, and the return sends none again";
   EXPECT_FALSE(snapshots[0]["open_seq"].empty());
   // The marks stood again: the restored top line could be claimed and was won.
-  const auto claims = Sent(*server, "CLAIM");
+  const auto claims = server->Sent("CLAIM");
   EXPECT_TRUE(std::any_of(claims.begin(), claims.end(), [](const json& c) { return c["status"] == true && c["claim"] == "top"; }));
 }
 
@@ -179,7 +166,7 @@ TEST(TambolaTableRun, TheDemoTourBuysATicketAndMarksNumbersAsTheyAreCalled) {
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(run.scenes.back(), "TambolaPlay");
   EXPECT_EQ(RequestData(*server, "FTAJT"), (Lines{R"({"ticket":1,"bv":100,"mode":"normal"})"}));
-  EXPECT_GE(Sent(*server, "CN").size(), 3u);
+  EXPECT_GE(server->Sent("CN").size(), 3u);
   EXPECT_GE(RequestData(*server, "UCN").size(), 3u) << "a few numbers marked";
 }
 

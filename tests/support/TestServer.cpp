@@ -176,6 +176,18 @@ std::vector<TestServer::Line> TestServer::Requests(std::string_view en, std::siz
   return requests;
 }
 
+std::vector<TestServer::Line> TestServer::Sent(std::string_view en) const {
+  std::vector<Line> out;
+  for (const auto& l : Lines()) {
+    if (l.value("type", "") != "sent") continue;
+    const std::string frame = l.value("frame", "");
+    if (frame.rfind("42[\"res\",", 0) != 0) continue;
+    auto packet = Line::parse(frame.substr(2), nullptr, false);
+    if (packet.is_array() && packet.size() == 2 && packet[1].value("en", "") == en) out.push_back(packet[1]["data"]);
+  }
+  return out;
+}
+
 bool TestServer::WaitFor(const std::function<bool(const std::vector<Line>&)>& done, std::chrono::milliseconds timeout,
                          std::size_t from) const {
   std::unique_lock lock(mutex_);

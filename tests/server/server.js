@@ -46,7 +46,7 @@ function options() {
 class GameServer {
   constructor(scenario) {
     this.scenario = scenario;
-    this.tables = scenario.tables.map((spec) => Table.load(spec, scenarios.ScenarioError));
+    this.tables = scenario.tables.map((entry) => Table.load(entry, scenarios.ScenarioError));
     this.port = 0;
     this.links = new Map();
     this.linkCount = 0;

@@ -178,21 +178,21 @@ class TableHost {
 
 // One table module of the scenario. Throws when the module is missing or malformed.
 class Table {
-  static load(spec, ScenarioError) {
-    if (!MODULE_NAME.test(spec.module)) {
-      throw new ScenarioError(`scenario table.module: "${spec.module}" is not a module name in tables/`);
+  static load(entry, ScenarioError) {
+    if (!MODULE_NAME.test(entry.module)) {
+      throw new ScenarioError(`scenario table.module: "${entry.module}" is not a module name in tables/`);
     }
     let factory;
     try {
-      factory = require(path.join(__dirname, "tables", `${spec.module}.js`));
+      factory = require(path.join(__dirname, "tables", `${entry.module}.js`));
     } catch (e) {
-      throw new ScenarioError(`scenario table.module: cannot load tables/${spec.module}.js: ${e.message.split("\n")[0]}`);
+      throw new ScenarioError(`scenario table.module: cannot load tables/${entry.module}.js: ${e.message.split("\n")[0]}`);
     }
     if (typeof factory !== "function") {
-      throw new ScenarioError(`scenario table.module: tables/${spec.module}.js must export a function`);
+      throw new ScenarioError(`scenario table.module: tables/${entry.module}.js must export a function`);
     }
-    const host = new TableHost(spec.module, spec.options, spec.seed);
-    const handlers = factory(host, spec.options) || {};
+    const host = new TableHost(entry.module, entry.options, entry.seed);
+    const handlers = factory(host, entry.options) || {};
     return new Table(host, handlers);
   }
 

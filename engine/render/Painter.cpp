@@ -33,14 +33,9 @@ bool Painter::outsideClip(float x0, float y0, float x1, float y1) const {
          x0 - 1 >= static_cast<float>(c.x + c.w) || y0 - 1 >= static_cast<float>(c.y + c.h);
 }
 
-void Painter::setDrawColor(Color c) {
-  SDL_SetRenderDrawBlendMode(renderer_, c.opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-}
-
-void Painter::tint(SDL_Texture* texture, Color c) {
-  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(texture, c.a);
+void Painter::Begin() {
+  list_.Clear();
+  clips_.clear();
 }
 
 void Painter::FillRect(const Rect& local, const Affine& m, Color c) {
@@ -53,40 +48,36 @@ void Painter::FillRect(const Rect& local, const Affine& m, Color c) {
   SDL_RendererFlip flip;
   SDL_FRect r = mapped(local, m, flip);
   if (outsideClip(r.x, r.y, r.x + r.w, r.y + r.h)) return;
-  setDrawColor(c);
-  SDL_RenderFillRectF(renderer_, &r);
+  list_.Fill(r, c);
 }
 
 void Painter::Triangles(const std::vector<Vec2>& triangles, const Affine& m, Color c, SDL_Texture* texture,
                         const Rect& uv) {
   if (triangles.empty()) return;
-  vertices_.clear();
-  SDL_Color colour{c.r, c.g, c.b, c.a};
   Vec2 low = m.Apply(triangles.front()), high = low;
   for (Vec2 p : triangles) {
     Vec2 s = m.Apply(p);
     low = {std::min(low.x, s.x), std::min(low.y, s.y)}, high = {std::max(high.x, s.x), std::max(high.y, s.y)};
-    SDL_FPoint t{uv.w != 0 ? (p.x - uv.x) / uv.w : 0, uv.h != 0 ? (p.y - uv.y) / uv.h : 0};
-    vertices_.push_back({{s.x, s.y}, colour, t});
   }
   if (outsideClip(low.x, low.y, high.x, high.y)) return;
-  if (texture)
-    tint(texture, Color::White);  // the vertex colour carries the tint
-  else
-    setDrawColor(c);
-  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  SDL_Color colour{c.r, c.g, c.b, c.a};
+  for (Vec2 p : triangles) {
+    Vec2 s = m.Apply(p);
+    SDL_FPoint t{uv.w != 0 ? (p.x - uv.x) / uv.w : 0, uv.h != 0 ? (p.y - uv.y) / uv.h : 0};
+    list_.Vertex({{s.x, s.y}, colour, t});
+  }
+  list_.Geometry(texture, c);
 }
 
 void Painter::Outline(const std::vector<Vec2>& loop, const Affine& m, Color c) {
   if (loop.size() < 2) return;
-  points_.clear();
   for (Vec2 p : loop) {
     Vec2 s = m.Apply(p);
-    points_.push_back({s.x, s.y});
+    list_.Point({s.x, s.y});
   }
-  points_.push_back(points_.front());
-  setDrawColor(c);
-  SDL_RenderDrawLinesF(renderer_, points_.data(), static_cast<int>(points_.size()));
+  Vec2 start = m.Apply(loop.front());
+  list_.Point({start.x, start.y});
+  list_.Lines(c);
 }
 
 void Painter::Texture(SDL_Texture* texture, const Rect& local, const Affine& m, Color c) {
@@ -94,19 +85,14 @@ void Painter::Texture(SDL_Texture* texture, const Rect& local, const Affine& m, 
     SDL_RendererFlip flip;
     SDL_FRect r = mapped(local, m, flip);
     if (outsideClip(r.x, r.y, r.x + r.w, r.y + r.h)) return;
-    tint(texture, c);
-    if (flip == SDL_FLIP_NONE)
-      SDL_RenderCopyF(renderer_, texture, nullptr, &r);
-    else
-      SDL_RenderCopyExF(renderer_, texture, nullptr, &r, 0, nullptr, flip);
+    list_.Copy(texture, r, c, 0, flip);
     return;
   }
   // Rotated: the rectangle keeps its scaled size and turns about its own centre.
   Vec2 centre = m.Apply({local.x + local.w / 2, local.y + local.h / 2});
   Vec2 s = m.scale();
   SDL_FRect r{centre.x - local.w * s.x / 2, centre.y - local.h * s.y / 2, local.w * s.x, local.h * s.y};
-  tint(texture, c);
-  SDL_RenderCopyExF(renderer_, texture, nullptr, &r, m.rotation(), nullptr, SDL_FLIP_NONE);
+  list_.Copy(texture, r, c, m.rotation());
 }
 
 bool Painter::PushClip(const Rect& screen) {
@@ -116,14 +102,14 @@ bool Painter::PushClip(const Rect& screen) {
   r.w = std::max(r.w, 0), r.h = std::max(r.h, 0);
   if (!clips_.empty() && !SDL_IntersectRect(&clips_.back(), &r, &r)) r = {0, 0, 0, 0};
   clips_.push_back(r);
-  SDL_RenderSetClipRect(renderer_, &r);
+  list_.SetClip(&r);
   return r.w > 0 && r.h > 0;
 }
 
 void Painter::PopClip() {
   if (clips_.empty()) return;
   clips_.pop_back();
-  SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
+  list_.SetClip(clips_.empty() ? nullptr : &clips_.back());
 }
 
 }  // namespace eng

@@ -3,19 +3,21 @@
 
 #include <SDL.h>
 
+#include "engine/render/DrawList.h"
 #include "engine/scene/Math.h"
 #include "engine/ui/Affine.h"
 #include "engine/ui/Color.h"
 
 namespace eng {
 
-// Drawing primitives on an SDL renderer, shapes given in layout space with the map to the
-// canvas. Opaque rectangles go without blending; clip rectangles nest, and what lies wholly
-// outside the clip is not submitted at all.
+// Drawing primitives, shapes given in layout space with the map to the canvas, recorded into
+// a draw list. Opaque rectangles go without blending; clip rectangles nest, and what lies wholly
+// outside the clip is not recorded at all.
 class Painter {
  public:
-  explicit Painter(SDL_Renderer* renderer = nullptr) : renderer_(renderer) {}
-  void SetRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
+  // Starts a new frame's list.
+  void Begin();
+  const DrawList& list() const { return list_; }
 
   void FillRect(const Rect& local, const Affine& toScreen, Color c);
   // Triangles (three points each); with a texture, `uvRect` is the layout rectangle that the
@@ -31,16 +33,11 @@ class Painter {
   void PopClip();
 
  private:
-  void setDrawColor(Color c);
-  void tint(SDL_Texture* texture, Color c);
   // Whether a canvas box lies wholly outside the clip (with a pixel to spare for rounding).
   bool outsideClip(float x0, float y0, float x1, float y1) const;
 
-  SDL_Renderer* renderer_;
+  DrawList list_;
   std::vector<SDL_Rect> clips_;
-  // Reused from shape to shape.
-  std::vector<SDL_Vertex> vertices_;
-  std::vector<SDL_FPoint> points_;
 };
 
 }  // namespace eng

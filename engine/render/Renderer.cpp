@@ -8,6 +8,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/BackdropCache.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteCache.h"
@@ -56,6 +57,7 @@ struct Renderer::Impl {
   TextCache texts;
   SpriteCache sprites{TEZRO_RESOURCES};
   Painter painter;
+  BackdropCache backdrops;
   std::vector<PlatformEvent> events;  // reused from poll to poll
 
   explicit Impl(bool offscreen) : headless(offscreen) {
@@ -77,12 +79,12 @@ struct Renderer::Impl {
   void dropTextures() {
     texts.SetRenderer(nullptr);
     sprites.SetRenderer(nullptr);
-    painter.SetRenderer(nullptr);
+    backdrops.SetRenderer(nullptr);
   }
   void useRenderer() {
     texts.SetRenderer(renderer);
     sprites.SetRenderer(renderer);
-    painter.SetRenderer(renderer);
+    backdrops.SetRenderer(renderer);
   }
 
   bool openWindow() {
@@ -151,14 +153,11 @@ struct Renderer::Impl {
   }
 
   void draw(const std::vector<GameObject*>& roots) {
-    if (frame) SDL_SetRenderTarget(renderer, frame);
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-    SDL_RenderClear(renderer);
+    painter.Begin();
     TreeDrawer drawer(painter, sprites, texts);
     for (auto* root : roots)
       if (root && !root->destroyed()) drawer.Draw(*root, canvas);
+    backdrops.Play(painter.list(), frame, size.w, size.h, kBackground, texts.dropped() + sprites.dropped());
     drawn = true;
     if (frame) present();
   }

@@ -26,7 +26,7 @@ void SpriteCache::SetRoot(std::string root) {
 
 void SpriteCache::Clear() {
   for (auto& [path, sprite] : sprites_)
-    if (sprite.texture) SDL_DestroyTexture(sprite.texture);
+    if (sprite.texture) SDL_DestroyTexture(sprite.texture), ++dropped_;
   sprites_.clear();
 }
 

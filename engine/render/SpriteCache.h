@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -29,6 +30,8 @@ class SpriteCache {
   // nullptr for a missing or refused sprite.
   const Sprite* Get(const std::string& path);
   void Clear();
+  // How many textures have been destroyed so far.
+  std::uint64_t dropped() const { return dropped_; }
 
  private:
   Sprite load(const std::string& path) const;
@@ -37,6 +40,7 @@ class SpriteCache {
   SDL_Renderer* renderer_ = nullptr;
   std::string root_;
   std::unordered_map<std::string, Sprite> sprites_;
+  std::uint64_t dropped_ = 0;
 };
 
 }  // namespace eng

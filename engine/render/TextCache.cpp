@@ -37,10 +37,16 @@ void TextCache::SetRenderer(SDL_Renderer* renderer) {
 }
 
 void TextCache::Clear() {
-  for (auto& e : order_)
-    if (e.label.texture) SDL_DestroyTexture(e.label.texture);
+  for (auto& e : order_) destroy(e.label);
   order_.clear();
   index_.clear();
+}
+
+void TextCache::destroy(Label& label) {
+  if (!label.texture) return;
+  SDL_DestroyTexture(label.texture);
+  label.texture = nullptr;
+  ++dropped_;
 }
 
 TTF_Font* TextCache::font(int size, bool bold) {
@@ -65,7 +71,7 @@ const TextCache::Label* TextCache::Get(const LabelKey& key) {
   order_.push_front({key, render(key)});
   index_[key] = order_.begin();
   if (order_.size() > kCapacity) {
-    if (order_.back().label.texture) SDL_DestroyTexture(order_.back().label.texture);
+    destroy(order_.back().label);
     index_.erase(order_.back().key);
     order_.pop_back();
   }

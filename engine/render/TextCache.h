@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <map>
 #include <string>
@@ -35,6 +36,8 @@ class TextCache {
   // The same by a key the caller keeps, so that a label that did not change costs one lookup.
   const Label* Get(const LabelKey& key);
   std::size_t size() const { return order_.size(); }
+  // How many label textures have been destroyed so far.
+  std::uint64_t dropped() const { return dropped_; }
   void Clear();
 
  private:
@@ -44,6 +47,7 @@ class TextCache {
   };
   TTF_Font* font(int size, bool bold);
   Label render(const LabelKey& key);
+  void destroy(Label& label);
 
   SDL_Renderer* renderer_ = nullptr;
   bool ttf_ = false;
@@ -51,6 +55,7 @@ class TextCache {
   std::list<Entry> order_;  // most recent first
   std::unordered_map<LabelKey, std::list<Entry>::iterator, LabelKey::Hasher> index_;
   LabelKey scratch_;  // the key of a lookup by parts
+  std::uint64_t dropped_ = 0;
 };
 
 }  // namespace eng

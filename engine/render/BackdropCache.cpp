@@ -1,0 +1,86 @@
+#include "engine/render/BackdropCache.h"
+
+#include "engine/platform/Log.h"
+#include "engine/scene/LookHash.h"
+
+namespace eng {
+
+namespace {
+
+void clear(SDL_Renderer* renderer, SDL_Color c) {
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer);
+}
+
+bool coversCanvas(const DrawList::Command& c, int w, int h) {
+  return c.op == DrawList::Op::Fill && !c.clipped && c.dst.x <= 0 && c.dst.y <= 0 &&
+         c.dst.x + c.dst.w >= static_cast<float>(w) && c.dst.y + c.dst.h >= static_cast<float>(h);
+}
+
+}  // namespace
+
+BackdropCache::~BackdropCache() { drop(); }
+
+void BackdropCache::SetRenderer(SDL_Renderer* renderer) {
+  if (renderer == renderer_) return;
+  drop();
+  renderer_ = renderer;
+  refused_ = false;
+}
+
+void BackdropCache::drop() {
+  if (kept_) SDL_DestroyTexture(kept_);
+  kept_ = nullptr;
+  key_ = 0;
+}
+
+std::size_t BackdropCache::BackdropEnd(const DrawList& list, int w, int h) {
+  const auto& commands = list.commands();
+  for (std::size_t i = commands.size(); i-- > 1;)
+    if (coversCanvas(commands[i], w, h)) return i + 1;
+  return 0;
+}
+
+void BackdropCache::Play(const DrawList& list, SDL_Texture* target, int w, int h, SDL_Color background,
+                         std::uint64_t textureDeaths) {
+  std::size_t end = BackdropEnd(list, w, h);
+  std::uint64_t key = 0;
+  if (end) {
+    LookHash k;
+    k.Add(list.Hash(end), textureDeaths, w, h, Color{background.r, background.g, background.b, background.a});
+    key = k.value();
+  }
+  bool kept = end && !refused_ && (key == key_ || fill(list, end, w, h, background));
+  key_ = kept ? key : 0;
+  SDL_SetRenderTarget(renderer_, target);
+  if (kept) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+  } else {
+    clear(renderer_, background);
+    end = 0;
+  }
+  list.Play(renderer_, end, list.commands().size());
+}
+
+bool BackdropCache::fill(const DrawList& list, std::size_t end, int w, int h, SDL_Color background) {
+  if (kept_ && (w != w_ || h != h_)) drop();
+  if (!kept_) {
+    kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!kept_) {
+      refused_ = true;
+      LogWarning(std::string("backdrop texture could not be made: ") + SDL_GetError());
+      return false;
+    }
+    SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+    w_ = w, h_ = h;
+  }
+  if (SDL_SetRenderTarget(renderer_, kept_) != 0) return false;
+  clear(renderer_, background);
+  list.Play(renderer_, 0, end);
+  return true;
+}
+
+}  // namespace eng

@@ -7,8 +7,8 @@
 #include <atomic>
 #include <boost/json.hpp>
 #include <boost/json/src.hpp>
+#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <new>
 #include <fstream>
 #include <memory>
@@ -47,9 +47,13 @@ void CountAllocations(benchmark::State& state, std::size_t before, std::size_t f
 const std::vector<std::string>& Frames() {
   static const std::vector<std::string> frames = [] {
     std::vector<std::string> lines;
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "socketio_frames.txt");
+    std::ifstream in(TEZRO_BENCH_FRAMES);
     for (std::string line; std::getline(in, line);)
       if (!line.empty()) lines.push_back(line);
+    if (lines.empty()) {
+      std::fprintf(stderr, "no frames in %s\n", TEZRO_BENCH_FRAMES);
+      std::exit(1);
+    }
     return lines;
   }();
   return frames;

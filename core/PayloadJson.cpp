@@ -2,6 +2,7 @@
 
 #include <simdjson.h>
 
+#include <new>
 #include <string>
 #include <unordered_map>
 
@@ -82,16 +83,50 @@ class Builder {
   PayloadJson::Counts& counts_;
 };
 
+// The same limit for the rare payload nlohmann reads, counted without parsing.
+bool nestingWithin(std::string_view text, int limit) {
+  int depth = 0;
+  bool inString = false, escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return false;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return true;
+}
+
+simdjson::dom::parser makeParser() {
+  simdjson::dom::parser parser;
+  // The depth limit stays with the parser when it grows for a longer payload.
+  // Without the room a first parse allocates it, with the default depth: refuse then instead.
+  if (parser.allocate(simdjson::SIMDJSON_PADDING, PayloadJson::kMaxDepth) != simdjson::SUCCESS)
+    throw std::bad_alloc();
+  return parser;
+}
+
 }  // namespace
 
 std::optional<Json> PayloadJson::Parse(std::string_view text, Counts* counts) {
   // One parser and one padded copy per thread, kept between frames.
-  thread_local simdjson::dom::parser parser;
+  thread_local simdjson::dom::parser parser = makeParser();
   thread_local std::string padded;
   padded.assign(text);
   padded.append(simdjson::SIMDJSON_PADDING, '\0');
   auto parsed = parser.parse(padded.data(), text.size(), false);
-  if (parsed.error() == simdjson::NUMBER_ERROR) {
+  if (parsed.error() == simdjson::NUMBER_ERROR && nestingWithin(text, kMaxDepth)) {
     Json j = Json::parse(text.begin(), text.end(), nullptr, false);
     if (j.is_discarded()) return std::nullopt;
     return j;

@@ -15,6 +15,9 @@ class PayloadJson {
  public:
   // Objects at least this long find an earlier copy of a key through a hash index.
   static constexpr std::size_t kIndexedObject = 16;
+  // Deeper payloads are refused: the JSON writer recurses, so one nested a million deep must
+  // not reach it.
+  static constexpr int kMaxDepth = 64;
 
   // What one parse did: `keyProbes` counts the comparisons and index look-ups made to find
   // repeated keys, for checks that the work stays in step with the payload.
@@ -23,7 +26,7 @@ class PayloadJson {
     std::size_t keyProbes = 0;
   };
 
-  // nullopt for text that is not JSON. Numbers simdjson cannot hold (beyond 64 bits, out of
+  // nullopt for text that is not JSON or is nested deeper than kMaxDepth. Numbers simdjson cannot hold (beyond 64 bits, out of
   // a double's range) are read by nlohmann instead, as they were before.
   static std::optional<nlohmann::ordered_json> Parse(std::string_view text, Counts* counts = nullptr);
 };

@@ -56,7 +56,8 @@ struct SocketIOComponent::Inbox {
   std::atomic<bool> closing{false};
 
   std::mutex handlersLock;
-  std::map<std::string, std::vector<std::pair<HandlerId, Handler>>, std::less<>> handlers;
+  // Each handler is shared, so that taking an event's handlers out of the lock copies no closure.
+  std::map<std::string, std::vector<std::pair<HandlerId, std::shared_ptr<const Handler>>>, std::less<>> handlers;
   HandlerId lastHandlerId = 0;
 
   std::mutex eventQueueLock;
@@ -82,7 +83,7 @@ struct SocketIOComponent::Inbox {
 
   // The handlers of an event, copied into `list` (a list kept from frame to frame) so that they
   // run without the lock.
-  const std::vector<Handler>& HandlersOf(const std::string& name, std::vector<Handler>& list) {
+  const HandlerList& HandlersOf(const std::string& name, HandlerList& list) {
     std::lock_guard lock(handlersLock);
     list.clear();
     if (auto it = handlers.find(name); it != handlers.end())
@@ -97,7 +98,7 @@ struct SocketIOComponent::Inbox {
     auto it = handlers.find(name);
     if (it == handlers.end()) return;
     SocketIOEvent event{name, std::nullopt};
-    for (auto& entry : it->second) callLogged(entry.second, event);
+    for (auto& entry : it->second) callLogged(*entry.second, event);
   }
 
   // `link` is the WebSocket the frame came on.
@@ -304,7 +305,7 @@ void SocketIOComponent::EmitClose() {
 SocketIOComponent::HandlerId SocketIOComponent::On(const std::string& ev, Handler handler) {
   std::lock_guard lock(inbox_->handlersLock);
   HandlerId id = ++inbox_->lastHandlerId;
-  inbox_->handlers[ev].emplace_back(id, std::move(handler));
+  inbox_->handlers[ev].emplace_back(id, std::make_shared<const Handler>(std::move(handler)));
   return id;
 }
 
@@ -373,7 +374,7 @@ void SocketIOComponent::FrameUpdate() {
     delivering_.swap(inbox_->eventQueue);
   }
   for (const auto& event : delivering_)
-    for (const auto& handler : inbox_->HandlersOf(event.name, calling_)) callLogged(handler, event);
+    for (const auto& handler : inbox_->HandlersOf(event.name, calling_)) callLogged(*handler, event);
   delivering_.clear();  // keeps its room for the next frame's swap
 
   runAcks();
@@ -382,7 +383,7 @@ void SocketIOComponent::FrameUpdate() {
   if (now != wsConnected_) {
     wsConnected_ = now;
     for (const auto& handler : inbox_->HandlersOf(now ? "connect" : "disconnect", calling_))
-      callLogged(handler, SocketIOEvent{now ? "connect" : "disconnect", std::nullopt});
+      callLogged(*handler, SocketIOEvent{now ? "connect" : "disconnect", std::nullopt});
   }
   expireOldestAck();
 }

@@ -83,6 +83,7 @@ class SocketIOComponent : public eng::Component {
   void FrameUpdate();
 
  private:
+  using HandlerList = std::vector<std::shared_ptr<const Handler>>;
   struct Inbox;
 
   void send(const Packet& packet);
@@ -109,7 +110,7 @@ class SocketIOComponent : public eng::Component {
   // The frame's batches, swapped out of the inbox; kept so that a quiet frame allocates nothing.
   std::vector<SocketIOEvent> delivering_;
   std::vector<Packet> answering_;
-  std::vector<Handler> calling_;
+  HandlerList calling_;
 };
 
 }  // namespace SocketIO

@@ -25,35 +25,8 @@ SocketPacketType socketTypeOf(char digit) {
   throw SocketIOException("Packet decoding failed: " + std::string(frame));
 }
 
-// The JSON writer recurses, so a hostile payload nested a million deep must not reach it.
-bool nestingWithin(std::string_view text, int limit) {
-  int depth = 0;
-  bool inString = false, escaped = false;
-  for (char c : text) {
-    if (inString) {
-      if (escaped)
-        escaped = false;
-      else if (c == '\\')
-        escaped = true;
-      else if (c == '"')
-        inString = false;
-      continue;
-    }
-    if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > limit) return false;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return true;
-}
-
 std::optional<Json> parsePayload(std::string_view text) {
-  if (nestingWithin(text, Decoder::kMaxJsonDepth)) {
-    if (auto parsed = PayloadJson::Parse(text)) return parsed;
-  }
+  if (auto parsed = PayloadJson::Parse(text)) return parsed;
   eng::LogError("Packet payload is not JSON (" + std::to_string(text.size()) + " bytes)");
   return std::nullopt;
 }

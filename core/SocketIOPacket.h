@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/PayloadJson.h"
+
 // The Socket.IO wire format over Engine.IO 4: one packet per text frame.
 namespace SocketIO {
 
@@ -66,7 +68,7 @@ class Encoder {
 class Decoder {
  public:
   // Deepest JSON nesting accepted from the server; deeper payloads count as unparsable.
-  static constexpr int kMaxJsonDepth = 64;
+  static constexpr int kMaxJsonDepth = PayloadJson::kMaxDepth;
 
   // Throws SocketIOException "Packet decoding failed: " + frame for a frame with no packet form.
   // A payload that is not JSON is logged and left out.

@@ -31,25 +31,35 @@ class Event {
   }
   void Unsubscribe(Id id) {
     for (auto& h : handlers_)
-      if (h.id == id) h.fn = nullptr;
+      if (h->id == id) h->removed = true;
+    dropRemoved();
   }
   // Every subscription the owner made.
   void Unsubscribe(const Object* owner) {
     for (auto& h : handlers_)
-      if (h.owned && h.owner.lock().get() == owner) h.fn = nullptr;
+      if (h->owned && h->owner.lock().get() == owner) h->removed = true;
+    dropRemoved();
   }
+  // Calls the subscribers there were when it began; each is held while it runs, since it may
+  // unsubscribe itself or subscribe others meanwhile.
   void Raise(Args... args) {
-    auto snapshot = handlers_;
-    for (auto& h : snapshot)
-      if (h.fn && stillSubscribed(h.id)) h.fn(args...);
-    std::erase_if(handlers_, [](const Handler& h) { return !h.live(); });
+    ++raising_;
+    for (std::size_t i = 0, n = handlers_.size(); i < n && i < handlers_.size(); ++i) {
+      std::shared_ptr<Handler> h = handlers_[i];
+      if (h->live()) h->fn(args...);
+    }
+    --raising_;
+    dropRemoved();
   }
   std::size_t count() const {
     std::size_t n = 0;
-    for (auto& h : handlers_) n += h.live() ? 1 : 0;
+    for (auto& h : handlers_) n += h->live() ? 1 : 0;
     return n;
   }
-  void Clear() { handlers_.clear(); }
+  void Clear() {
+    for (auto& h : handlers_) h->removed = true;
+    dropRemoved();
+  }
 
  private:
   struct Handler {
@@ -57,24 +67,25 @@ class Event {
     std::weak_ptr<const Object> owner;
     bool owned;
     std::function<void(Args...)> fn;
+    bool removed = false;
     bool live() const {
-      if (!fn) return false;
+      if (removed || !fn) return false;
       if (!owned) return true;
       auto o = owner.lock();
       return o && !o->destroyed();
     }
   };
   Id add(std::weak_ptr<const Object> owner, bool owned, std::function<void(Args...)> fn) {
-    handlers_.push_back({++last_, std::move(owner), owned, std::move(fn)});
+    handlers_.push_back(std::make_shared<Handler>(Handler{++last_, std::move(owner), owned, std::move(fn)}));
     return last_;
   }
-  bool stillSubscribed(Id id) const {
-    for (auto& h : handlers_)
-      if (h.id == id) return h.live();
-    return false;
+  // Outside a raise the list holds only live subscribers; during one, removal only marks them.
+  void dropRemoved() {
+    if (!raising_) std::erase_if(handlers_, [](const auto& h) { return !h->live(); });
   }
-  std::vector<Handler> handlers_;
+  std::vector<std::shared_ptr<Handler>> handlers_;
   Id last_ = 0;
+  int raising_ = 0;
 };
 
 }  // namespace eng

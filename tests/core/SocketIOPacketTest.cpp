@@ -68,6 +68,10 @@ TEST(Decoder, DeepNestingCountsAsUnparsable) {
   std::string fine = "42" + std::string(Decoder::kMaxJsonDepth, '[') + std::string(Decoder::kMaxJsonDepth, ']');
   EXPECT_FALSE(Decoder().Decode(deep).json.has_value());
   EXPECT_TRUE(Decoder().Decode(fine).json.has_value());
+  // The same in a payload long enough to make the reader grow.
+  std::string padding = "\"" + std::string(100000, 'x') + "\",";
+  EXPECT_FALSE(Decoder().Decode("42[" + padding + deep.substr(2) + "]").json.has_value());
+  EXPECT_TRUE(Decoder().Decode("42[" + padding + fine.substr(3)).json.has_value());
   // Brackets inside strings do not count.
   EXPECT_TRUE(Decoder().Decode("42[\"" + std::string(200, '[') + "\"]").json.has_value());
 }

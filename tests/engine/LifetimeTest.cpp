@@ -146,6 +146,23 @@ TEST_F(EventTest, SubscribingAndUnsubscribingDuringARaiseTakeEffectSafely) {
   EXPECT_EQ(relayout.count(), 2u);
 }
 
+TEST_F(EventTest, ARaiseFromInsideARaiseReachesEachSubscriberAndRemovalWaitsForTheOuterOne) {
+  eng::Event<int> event;
+  std::vector<std::string> calls;
+  eng::Event<int>::Id second = 0;
+  event.Subscribe([&](int depth) {
+    calls.push_back("first " + std::to_string(depth));
+    if (depth == 0) event.Raise(1);
+  });
+  second = event.Subscribe([&](int depth) {
+    calls.push_back("second " + std::to_string(depth));
+    if (depth == 1) event.Unsubscribe(second);  // its own call in the outer raise is still to come
+  });
+  event.Raise(0);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first 0", "first 1", "second 1"}));
+  EXPECT_EQ(event.count(), 1u);
+}
+
 TEST_F(EventTest, OwnedSubscriptionsEndWithTheSceneEvenWithoutUnsubscribing) {
   class Careless : public eng::Component {
    public:

@@ -99,10 +99,7 @@ struct Renderer::Impl {
       scale = std::min({1.0f, kWindowShare * usable.w / c.x, kWindowShare * usable.h / c.y});
     window = SDL_CreateWindow("Tezro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(c.x * scale),
                               static_cast<int>(c.y * scale), SDL_WINDOW_RESIZABLE);
-    if (window)
-      renderer = SDL_CreateRenderer(window, -1,
-                                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
-    if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (window) renderer = createRenderer();
     if (!renderer) {
       LogError(std::string("window could not be opened: ") + SDL_GetError());
       return false;
@@ -111,6 +108,19 @@ struct Renderer::Impl {
     SDL_StartTextInput();
     useRenderer();
     return true;
+  }
+
+  // The frame is drawn on the CPU, as offscreen, straight onto the window's own surface: no GPU
+  // driver to load (with its shader compiler that held the first frame back by over 100 ms),
+  // frames cost nothing while nothing changes, and a window shows a screenshot's very pixels.
+  // SDL_RENDER_DRIVER, when set, picks a GPU renderer instead, presenting with vsync.
+  SDL_Renderer* createRenderer() {
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER))
+      if (auto* chosen = SDL_CreateRenderer(
+              window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC))
+        return chosen;
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   }
 
   // Makes the frame match the canvas: a new offscreen surface, or a new canvas texture and a

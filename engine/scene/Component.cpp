@@ -8,6 +8,7 @@ namespace eng {
 void Component::SetEnabled(bool on) {
   if (enabled_ == on || destroyed()) return;
   enabled_ = on;
+  TreeChanged();
   if (!awoken_ || !owner_->activeInHierarchy()) return;
   if (on)
     OnEnable();

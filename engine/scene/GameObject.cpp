@@ -35,6 +35,7 @@ void GameObject::SetParent(GameObject* parent) {
   if (parent_) std::erase_if(parent_->children_, [this](auto& c) { return c.get() == this; });
   parent_ = parent;
   parent->children_.push_back(self);
+  TreeChanged();
   if (parent->inWorld_ && !inWorld_) SetInWorld(true);
   if (wasActive != activeInHierarchy()) notifyActive(!wasActive);
 }
@@ -103,6 +104,7 @@ void GameObject::SetAsLastSibling() {
   auto& siblings = parent_->children_;
   auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
   if (it != siblings.end()) std::rotate(it, it + 1, siblings.end());
+  TreeChanged();
 }
 
 GameObject* GameObject::Find(std::string_view path) const {
@@ -153,6 +155,7 @@ void GameObject::SetActive(bool active) {
   if (active_ == active || destroyed()) return;
   bool was = activeInHierarchy();
   active_ = active;
+  TreeChanged();
   if (was != activeInHierarchy()) notifyActive(!was);
 }
 
@@ -197,6 +200,7 @@ void GameObject::markWorld(bool inWorld) {
 void GameObject::attach(std::shared_ptr<Component> component) {
   component->owner_ = this;
   components_.push_back(component);
+  TreeChanged();
   if (inWorld_ && activeInHierarchy()) {
     component->awoken_ = true;
     component->Awake();
@@ -254,6 +258,7 @@ GameObject* GameObject::Clone(GameObject* parent) const {
 }
 
 void GameObject::Sweep() {
+  TreeChanged();
   std::erase_if(components_, [](auto& c) { return c->destroyed(); });
   std::erase_if(children_, [](auto& c) { return c->destroyed(); });
   for (auto& child : children_) child->Sweep();

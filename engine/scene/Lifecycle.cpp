@@ -4,30 +4,44 @@
 
 namespace eng {
 
-void Lifecycle::collect(GameObject& object) {
+namespace {
+
+void collect(GameObject& object, std::vector<Component*>& out) {
   if (!object.activeSelf() || object.destroyed()) return;
   for (auto& c : object.components())
-    if (c->enabled() && !c->destroyed()) live_.push_back(c.get());
-  for (auto& child : object.children()) collect(*child);
+    if (c->enabled() && !c->destroyed()) out.push_back(c.get());
+  for (auto& child : object.children()) collect(*child, out);
+}
+
+}  // namespace
+
+const std::vector<Component*>& Lifecycle::live(const std::vector<GameObject*>& roots) {
+  if (gathered_ && version_ == Object::TreeVersion() && roots_ == roots) return live_;
+  live_.clear();
+  for (auto* root : roots) collect(*root, live_);
+  roots_ = roots;
+  version_ = Object::TreeVersion();
+  gathered_ = true;
+  return live_;
 }
 
 void Lifecycle::Update(const std::vector<GameObject*>& roots) {
-  live_.clear();
-  for (auto* root : roots) collect(*root);
   // The pointers stay valid: destroyed components are only swept after the frame's updates.
-  for (auto* c : live_)
+  const auto& components = live(roots);
+  for (auto* c : components)
     if (!c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
       c->started_ = true;
       c->Start();
     }
-  for (auto* c : live_)
+  for (auto* c : components)
     if (c->started_ && c->isActiveAndEnabled()) c->Update();
 }
 
+// Its own list: a pause may come while a frame's update walks the kept one.
 void Lifecycle::BroadcastPause(const std::vector<GameObject*>& roots, bool paused) {
-  live_.clear();
-  for (auto* root : roots) collect(*root);
-  for (auto* c : live_)
+  std::vector<Component*> components;
+  for (auto* root : roots) collect(*root, components);
+  for (auto* c : components)
     if (c->awoken_ && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
 }
 

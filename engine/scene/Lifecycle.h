@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 namespace eng {
@@ -7,15 +8,19 @@ class Component;
 class GameObject;
 
 // The per-frame walk of the tree: Start for components that have not started, then Update of
-// every active, enabled component. Components added during the walk start next frame.
+// every active, enabled component. Components added during the walk start next frame. The
+// list of components is gathered again only when the tree changed (Object::TreeVersion).
 class Lifecycle {
  public:
   void Update(const std::vector<GameObject*>& roots);
   void BroadcastPause(const std::vector<GameObject*>& roots, bool paused);
 
  private:
-  void collect(GameObject& object);
+  const std::vector<Component*>& live(const std::vector<GameObject*>& roots);
   std::vector<Component*> live_;
+  std::vector<GameObject*> roots_;
+  std::uint64_t version_ = 0;
+  bool gathered_ = false;
 };
 
 }  // namespace eng

@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+#include <cstdint>
 #include <memory>
 
 namespace eng {
@@ -7,14 +9,23 @@ namespace eng {
 // engine drops them at a safe point, but test as gone from then on.
 class Object : public std::enable_shared_from_this<Object> {
  public:
-  virtual ~Object() = default;
+  Object() { TreeChanged(); }
+  Object(const Object&) : Object() {}
+  Object& operator=(const Object&) { return *this; }
+  virtual ~Object() { TreeChanged(); }
   bool destroyed() const { return destroyed_; }
+
+  // Moves whenever an object or component is made or freed, and whenever the tree's shape or
+  // what is active or enabled in it changes: a walk kept from an unchanged version still holds.
+  static std::uint64_t TreeVersion() { return treeVersion_.load(std::memory_order_relaxed); }
+  static void TreeChanged() { treeVersion_.fetch_add(1, std::memory_order_relaxed); }
 
  protected:
   void markDestroyed() { destroyed_ = true; }
 
  private:
   bool destroyed_ = false;
+  static inline std::atomic<std::uint64_t> treeVersion_{0};
 };
 
 // A weak handle: get() gives nullptr once the object is destroyed, so a field that outlives

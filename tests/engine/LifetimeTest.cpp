@@ -195,3 +195,54 @@ TEST_F(LifetimeTest, CloningAComponentThatCannotBeClonedIsLogged) {
 }
 
 }  // namespace
+
+namespace {
+
+// Updates as the tree changes between frames, each change on its own: the frame's list of
+// components is kept while nothing changes, so every kind of change must be seen.
+class Ticker : public eng::Component {
+ public:
+  explicit Ticker(std::string tag) : tag_(std::move(tag)) {}
+  void Update() override { calls.push_back(tag_); }
+
+ private:
+  std::string tag_;
+};
+
+TEST_F(LifetimeTest, UpdatesFollowEveryChangeOfTheTreeFromFrameToFrame) {
+  auto* root = scenes.sceneRoot();
+  auto* a = root->AddChild("A");
+  auto* b = root->AddChild("B");
+  auto* shelf = root->AddChild("Shelf");
+  shelf->SetActive(false);
+  a->AddComponent<Ticker>("a");
+  auto* bTicker = b->AddComponent<Ticker>("b");
+  auto* c = shelf->AddChild("C");
+  c->AddComponent<Ticker>("c");
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    std::vector<std::string> frame;
+  };
+  const Change changes[] = {
+      {"nothing", [] {}, {"a", "b"}},
+      {"an object reordered", [&] { a->SetAsLastSibling(); }, {"b", "a"}},
+      {"a component disabled", [&] { bTicker->SetEnabled(false); }, {"a"}},
+      {"a component enabled", [&] { bTicker->SetEnabled(true); }, {"b", "a"}},
+      {"an inactive object's child moved out", [&] { c->SetParent(root); }, {"b", "a", "c"}},
+      {"an object deactivated", [&] { b->SetActive(false); }, {"a", "c"}},
+      {"a component added", [&] { c->AddComponent<Ticker>("c2"); }, {"a", "c", "c2"}},
+      {"an object destroyed", [&] { a->Destroy(); }, {"c", "c2"}},
+      {"an object activated", [&] { b->SetActive(true); }, {"b", "c", "c2"}},
+  };
+  engine.Step(0.016);  // every Start
+  for (const auto& change : changes) {
+    change.make();
+    engine.Step(0.016);  // takes the change in (a component added starts here)
+    calls.clear();
+    engine.Step(0.016);
+    EXPECT_EQ(calls, change.frame) << change.what;
+  }
+}
+
+}  // namespace

@@ -29,7 +29,9 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
+  // Every frame while active and enabled. A component that does not override it is left out of
+  // the frame's walk after its first call (an override never needs to call this one).
+  virtual void Update() { updates_ = false; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   // Broadcast to every live component when the app goes to the background and back.
@@ -67,6 +69,7 @@ class Component : public Object {
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
+  bool updates_ = true;
 };
 
 }  // namespace eng

@@ -34,7 +34,7 @@ void Lifecycle::Update(const std::vector<GameObject*>& roots) {
       c->Start();
     }
   for (auto* c : components)
-    if (c->started_ && c->isActiveAndEnabled()) c->Update();
+    if (c->updates_ && c->started_ && c->isActiveAndEnabled()) c->Update();
 }
 
 // Its own list: a pause may come while a frame's update walks the kept one.

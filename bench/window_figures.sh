@@ -55,6 +55,12 @@ client() {
     --ca-file "$work/certs/ca.pem" --data-dir "$data" --reachability online --seconds "$seconds" "$@"
 }
 
+# Nanoseconds on a CPU so far, summed over the process's threads (finer than clock ticks, which
+# an idle client spends only a few dozen of in the whole measure).
+cpu_ns() {
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{sum += $1} END {printf "%.0f", sum}'
+}
+
 # Per cent of one core the process used from 14 s after start (on the dashboard) for the idle time.
 idle_cpu() {
   local bin=$1 mode=$2 data="$work/data-$RANDOM"
@@ -63,13 +69,12 @@ idle_cpu() {
   local pid=$!
   sleep 14
   grep -q "scene loaded: GameSelection" "$data.log" || echo "figures: not on the dashboard after 14 s" >&2
-  local hz a b
-  hz=$(getconf CLK_TCK)
-  a=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  local a b
+  a=$(cpu_ns "$pid")
   sleep "$idle_seconds"
-  b=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  b=$(cpu_ns "$pid")
   wait "$pid" || true
-  echo "scale=1; 100 * ($b - $a) / $hz / $idle_seconds" | bc
+  echo "scale=2; 100 * ($b - $a) / 1000000000 / $idle_seconds" | bc
 }
 
 first_frame() {

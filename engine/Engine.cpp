@@ -50,7 +50,10 @@ Renderer& Engine::renderer() {
   return *renderer_;
 }
 
-std::vector<GameObject*> Engine::roots() const { return {scenes_.sceneRoot(), scenes_.persistentRoot()}; }
+const std::vector<GameObject*>& Engine::roots() const {
+  roots_.assign({scenes_.sceneRoot(), scenes_.persistentRoot()});  // in place: no allocation a frame
+  return roots_;
+}
 
 void Engine::SetRealClock(const Clock* clock) { Time::SetRealClock(clock ? clock : steady_.get()); }
 

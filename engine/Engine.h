@@ -46,7 +46,8 @@ class Engine {
   Audio& audio() { return *audio_; }
   Renderer& renderer();
   const EngineOptions& options() const { return options_; }
-  std::vector<GameObject*> roots() const;
+  // The scene's root and the persistent root; refreshed by each call.
+  const std::vector<GameObject*>& roots() const;
 
   // Replaces the real clock (tests step it by hand).
   void SetRealClock(const Clock* clock);
@@ -96,6 +97,7 @@ class Engine {
   bool paused_ = false;
   double sceneShotDue_ = -1;
   std::string sceneShotName_;
+  mutable std::vector<GameObject*> roots_;
 };
 
 }  // namespace eng

@@ -4,5 +4,7 @@
 #include "engine/ui/Button.h"
 
 void ButtonDimmer::Update() {
-  if (auto* button = gameObject().GetComponent<eng::Button>()) gameObject().alpha = button->interactable ? 1 : kDimmed;
+  eng::Button* button = button_.get();
+  if (!button || &button->gameObject() != &gameObject()) button_ = button = gameObject().GetComponent<eng::Button>();
+  if (button) gameObject().alpha = button->interactable ? 1 : kDimmed;
 }

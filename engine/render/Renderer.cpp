@@ -93,12 +93,8 @@ struct Renderer::Impl {
       return false;
     }
     video = true;
-    Vec2 c = Screen::canvasSize();
-    float scale = 1;
-    if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0)
-      scale = std::min({1.0f, kWindowShare * usable.w / c.x, kWindowShare * usable.h / c.y});
-    window = SDL_CreateWindow("Tezro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(c.x * scale),
-                              static_cast<int>(c.y * scale), SDL_WINDOW_RESIZABLE);
+    Size fit = windowSize(Screen::canvasSize());
+    window = SDL_CreateWindow("Tezro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fit.w, fit.h, SDL_WINDOW_RESIZABLE);
     if (window) renderer = createRenderer();
     if (!renderer) {
       LogError(std::string("window could not be opened: ") + SDL_GetError());
@@ -158,8 +154,21 @@ struct Renderer::Impl {
     }
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
-    if ((size.w > size.h) != (w > h)) SDL_SetWindowSize(window, h, w);
+    if ((size.w > size.h) != (w > h)) {
+      // Turned: fitted to the display again and centred, so that no part of it is off screen.
+      Size fit = windowSize(canvas);
+      SDL_SetWindowSize(window, fit.w, fit.h);
+      SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
     return true;
+  }
+
+  // The canvas's size in the window, at most a share of the display's usable area.
+  static Size windowSize(Vec2 c) {
+    float scale = 1;
+    if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0)
+      scale = std::min({1.0f, kWindowShare * usable.w / c.x, kWindowShare * usable.h / c.y});
+    return {static_cast<int>(c.x * scale), static_cast<int>(c.y * scale)};
   }
 
   void draw(const std::vector<GameObject*>& roots) {

@@ -30,7 +30,7 @@ class Component : public Object {
   virtual void OnEnable() {}
   virtual void Start() {}
   // Every frame while active and enabled. A component that does not override it is left out of
-  // the frame's walk after its first call (an override never needs to call this one).
+  // the frame's walk after its first call, so an override must not call this one.
   virtual void Update() { updates_ = false; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}

@@ -33,12 +33,10 @@ json Scenario(const json& dice, int endAfter) {
 
 // From start-up to the Ludo lobby, then the chosen mode's Play.
 Lines ToTable(const std::string& mode, const std::string& screen) {
-  return {"when visible GUEST within 20",    "at 0.2 type UserName asha",
-          "at 0.4 type Password s3cret",      "at 0.6 tap GUEST",
-          "when scene GameSelection within 10", "at 0.3 tap Ludo",
-          "when scene LudoDashBoard within 10", "at 0.6 tap " + mode,
-          "when visible " + screen + "/BG/PlayButton within 10", "at 1.0 tap " + screen + "/BG/PlayButton",
-          "when scene LudoPlay within 10"};
+  return With(ClientRun::GuestSignIn(),
+              {"at 0.3 tap Ludo", "when scene LudoDashBoard within 10", "at 0.6 tap " + mode,
+               "when visible " + screen + "/BG/PlayButton within 10", "at 1.0 tap " + screen + "/BG/PlayButton",
+               "when scene LudoPlay within 10"});
 }
 
 // An own turn: wait for it, roll, and tap the token out on the board when the player must choose.

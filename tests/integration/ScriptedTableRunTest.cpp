@@ -18,18 +18,7 @@ using json = nlohmann::json;
 
 const json kScenario = json::parse(R"({"table": {"module": "bank", "options": {"chips": 4000, "every": 0.5}}})");
 
-const std::vector<std::string> kSignIn = {
-    "when visible GUEST within 20",
-    "at 0.2 type UserName asha",
-    "at 0.4 type Password s3cret",
-    "at 0.6 tap GUEST",
-    "when scene GameSelection within 10",
-};
-
-std::vector<std::string> With(std::vector<std::string> lines, const std::vector<std::string>& more) {
-  lines.insert(lines.end(), more.begin(), more.end());
-  return lines;
-}
+const std::vector<std::string>& kSignIn = ClientRun::GuestSignIn();
 
 bool TableLine(const TestServer& server, const std::string& what, const std::string& en = "") {
   for (const auto& l : server.Lines())

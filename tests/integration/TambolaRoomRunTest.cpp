@@ -17,22 +17,12 @@ namespace {
 using json = nlohmann::json;
 using Lines = std::vector<std::string>;
 
-const Lines kToRooms = {
-    "when visible GUEST within 20",
-    "at 0.2 type UserName asha",
-    "at 0.4 type Password s3cret",
-    "at 0.6 tap GUEST",
-    "when scene GameSelection within 10",
+const Lines kToRooms = With(ClientRun::GuestSignIn(), {
     "at 0.3 tap tambola",
     "when scene TambolaDashBoard within 10",
     "at 0.5 tap Party",
     "when visible CreateJoin/BG/Create within 5",
-};
-
-Lines With(Lines lines, const Lines& more) {
-  lines.insert(lines.end(), more.begin(), more.end());
-  return lines;
-}
+});
 
 std::unique_ptr<TestServer> Server(const json& options) {
   json all = {{"every", 0.5}, {"firstCall", 1}};
@@ -45,17 +35,6 @@ bool TableLine(const TestServer& server, const std::string& what) {
   for (const auto& l : server.Lines())
     if (l["type"] == "table" && l["what"] == what) return true;
   return false;
-}
-
-// The "data" of each request `en`, as the exact text the client sent.
-Lines RequestData(const TestServer& server, const std::string& en) {
-  Lines out;
-  for (const auto& r : server.Requests(en)) {
-    const std::string frame = r["frame"];
-    auto packet = nlohmann::ordered_json::parse(frame.substr(2), nullptr, false);
-    if (packet.is_array() && packet.size() == 2) out.push_back(packet[1]["data"].dump());
-  }
-  return out;
 }
 
 TEST(TambolaRoomRun, TheCreatorApprovesAFriendAndStartsTheGame) {
@@ -77,14 +56,14 @@ TEST(TambolaRoomRun, TheCreatorApprovesAFriendAndStartsTheGame) {
   const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TambolaRoomRun", "create", 26,
                                          With(kToRooms, play));
   ASSERT_EQ(run.status, 0) << run.log;
-  const Lines made = RequestData(*server, "CPTT");
+  const Lines made = server->RequestData("CPTT");
   ASSERT_EQ(made.size(), 1u);
   const json room = json::parse(made[0]);
   EXPECT_EQ(made[0], R"({"uid":")" + room["uid"].get<std::string>() + R"(","bv":1000,"ms":4,"rn":")" +
                          room["rn"].get<std::string>() + R"(","pn":"Friday"})");
   EXPECT_EQ(room["rn"].get<std::string>().size(), 5u);
-  EXPECT_EQ(RequestData(*server, "ATR").size(), 1u);
-  const Lines played = RequestData(*server, "PLAY");
+  EXPECT_EQ(server->RequestData("ATR").size(), 1u);
+  const Lines played = server->RequestData("PLAY");
   ASSERT_EQ(played.size(), 1u);
   EXPECT_EQ(json::parse(played[0])["ms"], 2);
   EXPECT_TRUE(TableLine(*server, "room-started"));
@@ -108,9 +87,9 @@ TEST(TambolaRoomRun, AJoinerIsApprovedTakesTheSeatAndTheCreatorStarts) {
   const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TambolaRoomRun", "join", 28,
                                          With(kToRooms, play));
   ASSERT_EQ(run.status, 0) << run.log;
-  EXPECT_EQ(RequestData(*server, "JFPTT").size(), 1u);
-  EXPECT_NE(RequestData(*server, "JFPTT")[0].find(R"("bv":1000,"code":"KQ7Z2")"), std::string::npos);
-  EXPECT_EQ(RequestData(*server, "JPT").size(), 1u);
+  EXPECT_EQ(server->RequestData("JFPTT").size(), 1u);
+  EXPECT_NE(server->RequestData("JFPTT")[0].find(R"("bv":1000,"code":"KQ7Z2")"), std::string::npos);
+  EXPECT_EQ(server->RequestData("JPT").size(), 1u);
   EXPECT_TRUE(TableLine(*server, "joined"));
   EXPECT_EQ(run.scenes.back(), "TambolaPlay");
 }
@@ -133,9 +112,9 @@ TEST(TambolaRoomRun, ARefusedJoinClosesThePanel) {
                                          With(kToRooms, play));
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_TRUE(TableLine(*server, "refused-join"));
-  EXPECT_TRUE(RequestData(*server, "JPT").empty());
+  EXPECT_TRUE(server->RequestData("JPT").empty());
   // "Party" asked for the offers once; the second ask is the blitz button's, under the closed panel.
-  EXPECT_EQ(RequestData(*server, "GAT").size(), 2u);
+  EXPECT_EQ(server->RequestData("GAT").size(), 2u);
 }
 
 }  // namespace

@@ -22,31 +22,7 @@ using Lines = std::vector<std::string>;
 
 json Scenario(const json& options) { return {{"table", {{"module", "tambola"}, {"options", options}, {"seed", 7}}}}; }
 
-const Lines kToLobby = {
-    "when visible GUEST within 20",
-    "at 0.2 type UserName asha",
-    "at 0.4 type Password s3cret",
-    "at 0.6 tap GUEST",
-    "when scene GameSelection within 10",
-    "at 0.3 tap tambola",
-    "when scene TambolaDashBoard within 10",
-};
-
-// The "data" of each request `en` the client sent, as its exact text on the wire.
-Lines RequestData(const TestServer& server, const std::string& en) {
-  Lines out;
-  for (const auto& r : server.Requests(en)) {
-    const std::string frame = r["frame"];
-    auto packet = nlohmann::ordered_json::parse(frame.substr(2), nullptr, false);
-    if (packet.is_array() && packet.size() == 2) out.push_back(packet[1]["data"].dump());
-  }
-  return out;
-}
-
-Lines With(Lines lines, const Lines& more) {
-  lines.insert(lines.end(), more.begin(), more.end());
-  return lines;
-}
+const Lines kToLobby = With(ClientRun::GuestSignIn(), {"at 0.3 tap tambola", "when scene TambolaDashBoard within 10"});
 
 // After the first ball: a tap on each cell of ticket 1's top line (the blanks take none), then
 // `rest`.
@@ -78,7 +54,7 @@ TEST(TambolaTableRun, BuysTwoTicketsMarksNumbersWinsAClaimHasOneRefusedAndSeesTh
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(run.scenes, (std::vector<std::string>{"Splace", "Login", "GameSelection", "TambolaDashBoard", "TambolaPlay"}));
 
-  EXPECT_EQ(RequestData(*server, "FTAJT"), (Lines{R"({"ticket":2,"bv":200,"mode":"normal"})"}));
+  EXPECT_EQ(server->RequestData("FTAJT"), (Lines{R"({"ticket":2,"bv":200,"mode":"normal"})"}));
 
   const auto seated = server->Sent("GTIT");
   ASSERT_EQ(seated.size(), 1u);
@@ -86,7 +62,7 @@ TEST(TambolaTableRun, BuysTwoTicketsMarksNumbersWinsAClaimHasOneRefusedAndSeesTh
   for (const auto& n : seated[0]["pi"][0]["ticketsNo"][0][0])
     if (n != 0) top.insert(n.get<int>());
   std::set<int> marked;
-  for (const auto& text : RequestData(*server, "UCN")) {
+  for (const auto& text : server->RequestData("UCN")) {
     const int no = json::parse(text)["no"];
     EXPECT_EQ(text, R"({"no":)" + std::to_string(no) + R"(,"state":true})");
     marked.insert(no);
@@ -119,7 +95,7 @@ TEST(TambolaTableRun, ABlitzGameCallsOnlyTheFirstFiftyNumbers) {
   const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TambolaTableRun", "blitz", 24,
                                          With(kToLobby, play));
   ASSERT_EQ(run.status, 0) << run.log;
-  EXPECT_EQ(RequestData(*server, "FTAJT"), (Lines{R"({"ticket":1,"bv":100,"mode":"blitz"})"}));
+  EXPECT_EQ(server->RequestData("FTAJT"), (Lines{R"({"ticket":1,"bv":100,"mode":"blitz"})"}));
   const auto calls = server->Sent("CN");
   EXPECT_EQ(calls.size(), 12u);
   for (const auto& c : calls) EXPECT_LE(c["no"].get<int>(), 50);
@@ -144,7 +120,7 @@ TEST(TambolaTableRun, AfterTheLinkDropsMidGameTheReturnRestoresTheMarksAndTheBal
   const json& own = snapshots[0]["pi"][0];
   std::set<int> marks(own["check_no"].begin(), own["check_no"].end());
   std::set<int> sent;
-  for (const auto& text : RequestData(*server, "UCN")) sent.insert(json::parse(text)["no"].get<int>());
+  for (const auto& text : server->RequestData("UCN")) sent.insert(json::parse(text)["no"].get<int>());
   EXPECT_FALSE(marks.empty());
   EXPECT_EQ(marks, sent) << "the snapshot brings back every mark, and the return sends none again";
   EXPECT_FALSE(snapshots[0]["open_seq"].empty());
@@ -165,9 +141,9 @@ TEST(TambolaTableRun, TheDemoTourBuysATicketAndMarksNumbersAsTheyAreCalled) {
   const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TambolaTableRun", "tour", 32, tour);
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(run.scenes.back(), "TambolaPlay");
-  EXPECT_EQ(RequestData(*server, "FTAJT"), (Lines{R"({"ticket":1,"bv":100,"mode":"normal"})"}));
+  EXPECT_EQ(server->RequestData("FTAJT"), (Lines{R"({"ticket":1,"bv":100,"mode":"normal"})"}));
   EXPECT_GE(server->Sent("CN").size(), 3u);
-  EXPECT_GE(RequestData(*server, "UCN").size(), 3u) << "a few numbers marked";
+  EXPECT_GE(server->RequestData("UCN").size(), 3u) << "a few numbers marked";
 }
 
 }  // namespace

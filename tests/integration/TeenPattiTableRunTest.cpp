@@ -22,20 +22,7 @@ using Lines = std::vector<std::string>;
 const json kScenario =
     json::parse(R"({"table": {"module": "teenpatti", "options": {"countdown": 2, "think": 0.6, "rest": 30}, "seed": 5}})");
 
-const Lines kToTheLobby = {
-    "when visible GUEST within 20",
-    "at 0.2 type UserName asha",
-    "at 0.4 type Password s3cret",
-    "at 0.6 tap GUEST",
-    "when scene GameSelection within 10",
-    "at 0.3 tap teenpatti",
-    "when scene TeenpattiDashBoard within 10",
-};
-
-Lines With(Lines lines, const Lines& more) {
-  lines.insert(lines.end(), more.begin(), more.end());
-  return lines;
-}
+const Lines kToTheLobby = With(ClientRun::GuestSignIn(), {"at 0.3 tap teenpatti", "when scene TeenpattiDashBoard within 10"});
 
 bool TableLine(const TestServer& server, const char* key, const json& value) {
   for (const auto& l : server.Lines())

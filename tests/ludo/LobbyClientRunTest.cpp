@@ -50,22 +50,6 @@ const Lines kToFriends = {
     "at 0.6 tap NextBtn",
 };
 
-Lines With(Lines lines, const Lines& more) {
-  lines.insert(lines.end(), more.begin(), more.end());
-  return lines;
-}
-
-// The "data" of each request `en`, as its exact text on the wire.
-Lines RequestData(const TestServer& server, const std::string& en) {
-  Lines out;
-  for (const auto& r : server.Requests(en)) {
-    const std::string frame = r["frame"];
-    auto packet = json::parse(frame.substr(2), nullptr, false);
-    if (packet.is_array() && packet.size() == 2) out.push_back(packet[1]["data"].dump());
-  }
-  return out;
-}
-
 TEST(LobbyClientRun, OnlineAndComputerSetUpsAskForATable) {
   SKIP_WITHOUT_TEST_SERVER();
   auto server = TestServer::WithScenario(Scenario());
@@ -81,14 +65,14 @@ TEST(LobbyClientRun, OnlineAndComputerSetUpsAskForATable) {
                       "at 0.6 tap ComputerScreen/BG/PlayerSelection/FourPlayer/fourPlayer",
                       "at 1.0 tap ComputerScreen/BG/PlayButton", "when visible OkayALert within 5"}));
   ASSERT_EQ(run.status, 0) << run.log;
-  EXPECT_EQ(RequestData(*server, "GMDS"), Lines{"{}"});
+  EXPECT_EQ(server->RequestData("GMDS"), Lines{"{}"});
   // The online screen's prize asks (the friends screen asks for four seats on the same list).
   Lines online;
-  for (const auto& gwa : RequestData(*server, "GWA"))
+  for (const auto& gwa : server->RequestData("GWA"))
     if (gwa.find(R"("ms":2)") != std::string::npos) online.push_back(gwa);
   EXPECT_EQ(online, (Lines{R"({"game_id":"","mode_id":"","ms":2,"bv":100,"from_plus":false,"is_teamup":false})",
                            R"({"game_id":"","mode_id":"","ms":2,"bv":500,"from_plus":true,"is_teamup":false})"}));
-  const Lines tables = RequestData(*server, "FTAJ");
+  const Lines tables = server->RequestData("FTAJ");
   ASSERT_EQ(tables.size(), 2u);
   EXPECT_TRUE(std::regex_match(
       tables[0], std::regex(R"re(\{"uid":"[^"]+","gt":"normal","is_teamup":false,"bv":500,"ms":2,"token":"green"\})re")))
@@ -110,14 +94,14 @@ TEST(LobbyClientRun, CreateARoomAFriendJoinsTheCountdownRunsAndPlayStarts) {
                         "at 0.5 tap PlayerFindingScreenCreate/BG/Play", "when scene LudoPlay within 10"}),
       {"--seed", "3"});
   ASSERT_EQ(run.status, 0) << run.log;
-  EXPECT_EQ(RequestData(*server, "GMDS"), Lines{"{}"});
-  const Lines created = RequestData(*server, "CPT");
+  EXPECT_EQ(server->RequestData("GMDS"), Lines{"{}"});
+  const Lines created = server->RequestData("CPT");
   ASSERT_EQ(created.size(), 1u);
   std::smatch code;
   ASSERT_TRUE(std::regex_match(created[0], code,
                                std::regex(R"re(\{"uid":"[^"]+","bv":100,"ms":2,"rn":"([A-Z0-9]{5})","token":"blue"\})re")))
       << created[0];
-  EXPECT_EQ(RequestData(*server, "PLAYL"), Lines{R"({"tbid":"room-)" + code[1].str() + R"(","ms":2})"});
+  EXPECT_EQ(server->RequestData("PLAYL"), Lines{R"({"tbid":"room-)" + code[1].str() + R"(","ms":2})"});
   EXPECT_EQ(run.scenes.back(), "LudoPlay");
 }
 
@@ -131,7 +115,7 @@ TEST(LobbyClientRun, JoinARoomByItsCodeAndSeeItsTimeRunOut) {
                         "when visible PlayerFindingScreenJoin/BG within 10", "when visible TimerOver/BG within 15",
                         "at 0.5 tap TimerOverBackBtn", "when visible PlayWithFriends within 5"}));
   ASSERT_EQ(run.status, 0) << run.log;
-  const Lines joined = RequestData(*server, "JFPT");
+  const Lines joined = server->RequestData("JFPT");
   ASSERT_EQ(joined.size(), 1u);
   EXPECT_TRUE(std::regex_match(joined[0], std::regex(R"re(\{"uid":"[^"]+","code":"FRND1","token":"blue"\})re")))
       << joined[0];

@@ -47,3 +47,16 @@ ClientRun ClientRun::Start(const TestServer& server, const std::string& dataDir,
     if (auto at = line.find(marker); at != std::string::npos) run.scenes.push_back(line.substr(at + marker.size()));
   return run;
 }
+
+const std::vector<std::string>& ClientRun::GuestSignIn() {
+  static const std::vector<std::string> lines = {
+      "when visible GUEST within 20", "at 0.2 type UserName asha", "at 0.4 type Password s3cret",
+      "at 0.6 tap GUEST",             "when scene GameSelection within 10",
+  };
+  return lines;
+}
+
+std::vector<std::string> With(std::vector<std::string> lines, const std::vector<std::string>& more) {
+  lines.insert(lines.end(), more.begin(), more.end());
+  return lines;
+}

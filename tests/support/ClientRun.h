@@ -20,4 +20,10 @@ struct ClientRun {
   // Where a run's screenshots are kept for people to look at: $TEZRO_TEST_ARTIFACTS or the
   // build's test-artifacts folder, then suite/name. Made empty by Start.
   static std::string ArtifactDir(const std::string& suite, const std::string& name);
+
+  // A guest's sign-in as a player scripts it, up to the dashboard.
+  static const std::vector<std::string>& GuestSignIn();
 };
+
+// Script lines followed by more.
+std::vector<std::string> With(std::vector<std::string> lines, const std::vector<std::string>& more);

@@ -188,6 +188,16 @@ std::vector<TestServer::Line> TestServer::Sent(std::string_view en) const {
   return out;
 }
 
+std::vector<std::string> TestServer::RequestData(std::string_view en) const {
+  std::vector<std::string> out;
+  for (const auto& r : Requests(en)) {
+    const std::string frame = r["frame"];
+    auto packet = nlohmann::ordered_json::parse(frame.substr(2), nullptr, false);
+    if (packet.is_array() && packet.size() == 2) out.push_back(packet[1]["data"].dump());
+  }
+  return out;
+}
+
 bool TestServer::WaitFor(const std::function<bool(const std::vector<Line>&)>& done, std::chrono::milliseconds timeout,
                          std::size_t from) const {
   std::unique_lock lock(mutex_);

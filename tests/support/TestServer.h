@@ -72,6 +72,8 @@ class TestServer {
   std::vector<Line> Requests(std::string_view en, std::size_t from = 0) const;
   // The data of every "res" envelope of event `en` the server sent, in order.
   std::vector<Line> Sent(std::string_view en) const;
+  // The "data" of each request `en` the client sent, as its exact text on the wire.
+  std::vector<std::string> RequestData(std::string_view en) const;
 
   // Waits until `done` holds for the lines from `from` on; false on time-out.
   bool WaitFor(const std::function<bool(const std::vector<Line>&)>& done, std::chrono::milliseconds timeout,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -369,14 +370,8 @@ void SocketIOComponent::SetSid(std::string sid) {
 
 void SocketIOComponent::FrameUpdate() {
   if (!ws_) return;
-  {
-    std::lock_guard lock(inbox_->eventQueueLock);
-    delivering_.swap(inbox_->eventQueue);
-  }
-  for (const auto& event : delivering_)
-    for (const auto& handler : inbox_->HandlersOf(event.name, calling_)) callLogged(*handler, event);
-  delivering_.clear();  // keeps its room for the next frame's swap
-
+  takeQueued();
+  deliverQueued();
   runAcks();
 
   bool now = ws_->IsConnected();
@@ -386,6 +381,30 @@ void SocketIOComponent::FrameUpdate() {
       callLogged(*handler, SocketIOEvent{now ? "connect" : "disconnect", std::nullopt});
   }
   expireOldestAck();
+}
+
+// What arrived since the last frame goes behind what that frame left undelivered.
+void SocketIOComponent::takeQueued() {
+  std::lock_guard lock(inbox_->eventQueueLock);
+  if (delivering_.empty()) {
+    delivering_.swap(inbox_->eventQueue);  // keeps both rooms: a quiet frame allocates nothing
+    return;
+  }
+  std::move(inbox_->eventQueue.begin(), inbox_->eventQueue.end(), std::back_inserter(delivering_));
+  inbox_->eventQueue.clear();
+}
+
+// Events behind a scene load wait for the next frame, whose first step starts the new screen:
+// an event for that screen is delivered to it rather than dropped. A load is applied in the
+// frame it is asked for, so an event is held one frame for each load ahead of it.
+void SocketIOComponent::deliverQueued() {
+  const auto& scenes = eng::Engine::Get().scenes();
+  std::size_t done = 0;
+  while (done < delivering_.size() && !scenes.loadPending()) {
+    const SocketIOEvent& event = delivering_[done++];
+    for (const auto& handler : inbox_->HandlersOf(event.name, calling_)) callLogged(*handler, event);
+  }
+  delivering_.erase(delivering_.begin(), delivering_.begin() + static_cast<std::ptrdiff_t>(done));
 }
 
 void SocketIOComponent::runAcks() {

@@ -88,6 +88,8 @@ class SocketIOComponent : public eng::Component {
 
   void send(const Packet& packet);
   void emitWithAck(const std::string& ev, const std::optional<Json>& data, AckAction action);
+  void takeQueued();
+  void deliverQueued();
   void runAcks();
   void expireOldestAck();
   void socketLoop();
@@ -108,6 +110,7 @@ class SocketIOComponent : public eng::Component {
   bool stopping_ = false;
   int frameHook_ = 0;
   // The frame's batches, swapped out of the inbox; kept so that a quiet frame allocates nothing.
+  // Events not yet delivered stay at the front of `delivering_` for the next frame.
   std::vector<SocketIOEvent> delivering_;
   std::vector<Packet> answering_;
   HandlerList calling_;

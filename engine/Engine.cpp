@@ -78,9 +78,13 @@ void Engine::pollPlatform() {
   }
 }
 
+// The frame, in this order: window and input events; Start of the components a scene load made
+// (a screen is set up before it is told anything); the main-thread queue and the network events
+// (beforeUpdate); Update; routines and delayed calls; tweens; a requested scene load; draw.
 void Engine::Step(double dt) {
   Time::BeginFrame(dt);
   pollPlatform();
+  lifecycle_.Start(roots());
   mainThread_.Drain();
   beforeUpdate.Raise();
   lifecycle_.Update(roots());

@@ -25,14 +25,18 @@ const std::vector<Component*>& Lifecycle::live(const std::vector<GameObject*>& r
   return live_;
 }
 
-void Lifecycle::Update(const std::vector<GameObject*>& roots) {
+void Lifecycle::Start(const std::vector<GameObject*>& roots) {
   // The pointers stay valid: destroyed components are only swept after the frame's updates.
-  const auto& components = live(roots);
-  for (auto* c : components)
+  for (auto* c : live(roots))
     if (!c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
       c->started_ = true;
       c->Start();
     }
+}
+
+void Lifecycle::Update(const std::vector<GameObject*>& roots) {
+  Start(roots);
+  const auto& components = live(roots);
   for (auto* c : components)
     if (c->updates_ && c->started_ && c->isActiveAndEnabled()) c->Update();
 }

@@ -12,6 +12,9 @@ class GameObject;
 // list of components is gathered again only when the tree changed (Object::TreeVersion).
 class Lifecycle {
  public:
+  // Start of every awake component that has not started yet.
+  void Start(const std::vector<GameObject*>& roots);
+  // Start of those made since, then Update.
   void Update(const std::vector<GameObject*>& roots);
   void BroadcastPause(const std::vector<GameObject*>& roots, bool paused);
 

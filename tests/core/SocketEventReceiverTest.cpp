@@ -329,6 +329,8 @@ TEST_F(SocketEventReceiverTest, UnreadableSignInAnswerGoesBackToTheSignInScreenW
     link.InjectResponse(MakeEnvelope("SETTING", Json::parse(R"({"su":"1"})")));
     Settings::SetInt(SettingsKeys::SOUND, 0);
     step.Frame();
+    EXPECT_EQ(Settings::GetInt(SettingsKeys::SOUND), 0) << "the event behind the load waits for the new screen";
+    step.Frame();
     // The next event still arrives; the overlay is closed and the sign-in screen comes.
     EXPECT_EQ(Settings::GetInt(SettingsKeys::SOUND), 1);
     ASSERT_FALSE(calls.empty());

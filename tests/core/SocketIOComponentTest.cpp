@@ -72,6 +72,39 @@ TEST_F(SocketIOComponentTest, AFailingHandlerIsLoggedAndDeliveryGoesOnInTheSameF
   EXPECT_NE(seen[1].find("\"B\""), std::string::npos);
 }
 
+// A screen that notes whether it had started when it was told something.
+class ScreenUnderTest : public eng::Component {
+ public:
+  static inline ScreenUnderTest* Inst = nullptr;
+  void Awake() override { Inst = this; }
+  void OnDestroy() override { Inst = nullptr; }
+  void Start() override { started = true; }
+  bool started = false;
+};
+
+// An event that asks for a scene is followed in its burst by one for that scene's screen: the
+// screen is loaded and started before that event reaches it, and nothing is dropped.
+TEST_F(SocketIOComponentTest, EventsBehindASceneLoadReachTheNewScreenAfterItStarted) {
+  engine.scenes().Register("Table", [](eng::GameObject& root) { root.AddChild("Board")->AddComponent<ScreenUnderTest>(); });
+  ConnectNow();
+  std::vector<std::string> told;
+  socket->On("res", [&](const SocketIOEvent& e) {
+    const std::string name = e.data->at("en");
+    if (name == "OPEN") engine.scenes().LoadScene("Table");
+    else if (auto* screen = ScreenUnderTest::Inst) told.push_back(name + (screen->started ? " started" : " not started"));
+    else told.push_back(name + " dropped");
+  });
+  for (const char* name : {"OPEN", "SETUP", "MOVE"}) link.InjectResponse({{"en", name}, {"data", Json::object()}});
+  engine.Step(0.016);
+  EXPECT_TRUE(told.empty()) << "events behind the load were delivered before the screen existed";
+  engine.Step(0.016);
+  EXPECT_EQ(told, (std::vector<std::string>{"SETUP started", "MOVE started"}));
+  // A later burst with no load in it is delivered in its own frame.
+  link.InjectResponse({{"en", "MOVE"}, {"data", Json::object()}});
+  engine.Step(0.016);
+  EXPECT_EQ(told.size(), 3u);
+}
+
 // Handlers run with the queue swapped out: one that makes the receive path queue again neither
 // deadlocks nor sees the new event before the next frame.
 TEST_F(SocketIOComponentTest, HandlersRunWithoutTheQueueLock) {

@@ -116,6 +116,18 @@ TEST_F(SceneTest, LoadDuringUpdateAppliesBeforeNextUpdateAndPersistentObjectsKee
   EXPECT_EQ(scenes.Find("keeper"), keeper);
 }
 
+// The network events of a frame (delivered from beforeUpdate) reach a loaded scene's screens
+// after their Start, so a screen never hears of its table before it has set itself up.
+TEST_F(SceneTest, ALoadedScenesComponentsStartBeforeTheFramesEventsAreDelivered) {
+  scenes.Register("B", [](eng::GameObject& root) { root.AddChild("new")->AddComponent<Probe>("new"); });
+  engine.beforeUpdate.Subscribe([this] { calls.push_back("network"); });
+  scenes.LoadScene("B");
+  engine.Step(0.016);
+  calls.clear();
+  engine.Step(0.016);
+  EXPECT_EQ(calls, (std::vector<std::string>{"new.Start", "network", "new.Update"}));
+}
+
 TEST_F(SceneTest, SceneChangeEventCarriesOldAndNewNames) {
   scenes.Register("A", [](eng::GameObject&) {});
   scenes.Alias("A2", "A");

@@ -1,11 +1,16 @@
 #include "teenpatti/table/TableLook.h"
 
+#include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 void TableLook::Hide(eng::GameObject* object) {
-  if (object) object->rect().SetScale(0);
+  if (!object) return;
+  // A pulse or bounce still running would grow it back.
+  if (eng::Engine::Exists()) eng::Engine::Get().tweens().Cancel(eng::TweenKind::Scale, object);
+  object->rect().SetScale(0);
 }
 
 void TableLook::Show(eng::GameObject* object) {

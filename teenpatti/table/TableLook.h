@@ -6,8 +6,9 @@ class GameObject;
 class Button;
 }  // namespace eng
 
-// Hidden is scale zero and shown is scale one; the objects stay active. Each call tolerates a
-// missing object, so a seat or table without some mark still works.
+// Hidden is scale zero and shown is scale one; the objects stay active. Hiding stops the object's
+// scale tweens, so what is hidden stays hidden. Each call tolerates a missing object, so a seat or
+// table without some mark still works.
 struct TableLook {
   static void Hide(eng::GameObject* object);
   static void Show(eng::GameObject* object);

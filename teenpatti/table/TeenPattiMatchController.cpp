@@ -127,6 +127,7 @@ void TeenPattiMatchController::getActivePlayers() {
 
 void TeenPattiMatchController::resetPopup() {
   CloseRaiseSlider();
+  TableLook::SetActive(Chips.get(), false);
   TableLook::Hide(winReason.get());
   hideWildCards();
   for (auto& ref : player_list) {
@@ -268,6 +269,8 @@ TeenPattiPlayerController* TeenPattiMatchController::seatOf(const EventEnvelope&
 void TeenPattiMatchController::WhenTimerStarted(int sec, const EventEnvelope& data) {
   stopTimer();
   CloseRaiseSlider();
+  // The chip of the last action sent has done its work once the next turn starts.
+  TableLook::SetActive(Chips.get(), false);
   const auto& turn = BasicStuff::At(data, "data");
   if (auto* seat = GetPlayerSetIndex(Active_player)) cancelTimer = ActiveTimer(seat, static_cast<float>(sec));
   if (BasicStuff::Read(turn, "uid") == ownId()) ShowRaiseSlider();

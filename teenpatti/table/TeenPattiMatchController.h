@@ -137,7 +137,7 @@ class TeenPattiMatchController : public TeenPattiAnimationController {
   void showOwnOrBacks(TeenPattiPlayerController& seat, const EventEnvelope& entry);
   void snapshotBets(const EventEnvelope& data);
   void snapshotButtons(const EventEnvelope& data);
-  void startSnapshotRing(int timer);
+  void startSnapshotRing(double timer);
   int turnSeat() const;
   std::string ownId() const;
 

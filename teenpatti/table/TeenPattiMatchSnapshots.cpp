@@ -132,8 +132,8 @@ void TeenPattiMatchController::snapshotButtons(const EventEnvelope& data) {
   (chips > BasicStuff::ReadDouble(data, "seen_chal") ? TableLook::Show : TableLook::Hide)(ChaalButton.get());
 }
 
-void TeenPattiMatchController::startSnapshotRing(int timer) {
-  const int T = GS::Inst ? GS::Inst->TturnSeconds : 30;
+void TeenPattiMatchController::startSnapshotRing(double timer) {
+  const double T = GS::Inst ? GS::Inst->TturnSeconds : 30;
   if (auto* seat = GetPlayerSetIndex(Active_player)) cancelTimer = ActiveTimer(seat, static_cast<float>(T - timer));
   if (Player_id == Active_player) ShowRaiseSlider();
 }
@@ -170,7 +170,7 @@ void TeenPattiMatchController::ReceiveRJTT(const EventEnvelope& data) {
     Active_player = BasicStuff::ReadInt(data, "c_turn");
     stopTimer();
     CloseRaiseSlider();
-    startSnapshotRing(BasicStuff::ReadInt(data, "Timer"));
+    startSnapshotRing(BasicStuff::ReadDouble(data, "Timer"));
     snapshotButtons(data);
   } else if (state == "RoundTimerStarted") {
     const int timer = BasicStuff::ReadInt(data, "Timer");
@@ -230,6 +230,8 @@ void TeenPattiMatchController::onReceiveWatchPLayerEvent(const EventEnvelope& da
   if (auto* pot = centerChipsText.get()) pot->text = BasicStuff::Read(data, "t_chips");
   snapshotBets(data);
   Active_player = BasicStuff::ReadInt(data, "c_turn");
+  // One ring runs at a time: the turn that was running when the player came in ends here.
+  stopTimer();
   CloseRaiseSlider();
   for (const auto& entry : players) {
     if (!Seated(entry) || !HoldsCards(entry)) continue;
@@ -237,7 +239,7 @@ void TeenPattiMatchController::onReceiveWatchPLayerEvent(const EventEnvelope& da
     if (!seat) return;
     if (seat->seatindex != Player_id) showBacks(*seat, BasicStuff::ReadInt(entry, "c_see") != 0);
   }
-  const int timer = BasicStuff::ReadInt(data, "Timer");
+  const double timer = BasicStuff::ReadDouble(data, "Timer");
   if (!BasicStuff::Read(data, "tst").empty()) startSnapshotRing(timer);
   snapshotButtons(data);
   if (auto* amount = chaalValue.get()) amount->text = BasicStuff::Read(data, "seen_chal");

@@ -156,6 +156,43 @@ TEST_F(ActionsTest, ATimeOutOfTheOwnSeatLooksLikeAFold) {
   EXPECT_EQ(seat(3).status, "play");
 }
 
+// A badge cleared while its pulse is still growing stays cleared: the next badge shows alone.
+TEST_F(ActionsTest, ABadgeClearedMidPulseStaysHidden) {
+  const struct {
+    const char* what;
+    const char* first;
+    Json firstData;
+  } cases[] = {
+      {"seen then packed", "SEE_CARD", {{"userId", "u2"}}},
+      {"bet then packed", "chips", {{"ct", 2}, {"chal_bc", 100}, {"tc", 400}, {"chips", 4800}}},
+  };
+  for (const auto& c : cases) {
+    app.link.InjectResponse(MakeEnvelope(c.first, c.firstData));
+    app.link.InjectResponse(MakeEnvelope("PACK", {{"uid", "u2"}}));
+    app.Frame();
+    app.Advance(1.0);
+    for (auto* badge : {seat(2).CardSeen.get(), seat(2).Blind.get(), seat(2).Chaal.get()})
+      EXPECT_TRUE(badge->rect().hidden()) << c.what << ": " << badge->name();
+    EXPECT_FLOAT_EQ(seat(2).Pack.get()->rect().scale.x, 1) << c.what;
+    Event("SG", {{"time", 5}});
+    seat(2).status = "play";
+  }
+}
+
+// The chip shown after an action goes when the next turn starts, and never into the next hand.
+TEST_F(ActionsTest, TheActionChipGoesWithTheNextTurnAndTheNextHand) {
+  Event("turn", Turn(1, kMe, "0", "1", "1", 100));
+  app.Advance(0.3);
+  ASSERT_TRUE(app.Tap("ChaalBtn"));
+  EXPECT_TRUE(find("ActionChips")->activeSelf());
+  Event("turn", Turn(2, "u2"));
+  EXPECT_FALSE(find("ActionChips")->activeSelf()) << "a new turn";
+  table().OnClickButtons("Pack");
+  EXPECT_TRUE(find("ActionChips")->activeSelf());
+  Event("SG", {{"time", 5}});
+  EXPECT_FALSE(find("ActionChips")->activeSelf()) << "the next hand";
+}
+
 TEST_F(ActionsTest, AfterAShowSeeingTurnsTheOwnCardsWithoutTheSeenBadge) {
   Event("SEE_CARD", {{"userId", "u2"}});
   EXPECT_TRUE(TableLook::Shown(seat(2).CardSeen.get()));

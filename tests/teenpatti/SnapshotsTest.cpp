@@ -130,6 +130,44 @@ TEST_F(SnapshotsTest, WatchingARunningHandLeavesTheOwnSeatAlone) {
   EXPECT_EQ(table().centerChipsText.get()->text, "300");
 }
 
+// A turn's seconds left may come with a fraction; the snapshot goes on to the ring, the buttons
+// and the wild cards.
+TEST_F(SnapshotsTest, ARunningTurnsTimerMayHaveAFraction) {
+  app.gs->teenPattiType = GS::TeenPattiType::Variation;
+  const struct {
+    const char* event;
+    int turn;
+  } cases[] = {{"RJTP", 1}, {"WATCH", 2}};
+  for (const auto& c : cases) {
+    Json info = Snapshot("RoundStarted", 20.5, c.turn, 0);
+    info["gt"] = "revolving";
+    info["joker"] = {"heart-9", "club-4", "spade-11"};
+    Event(c.event, std::string(c.event) == "WATCH" ? Json{{"data", {{"tableInfo", info}}}} : info);
+    EXPECT_NEAR(seat(c.turn).timerFill.get()->fillAmount, 20.5 / 30, 0.01) << c.event;
+    EXPECT_EQ(table().chaalValue.get()->text, "200") << c.event;
+    EXPECT_TRUE(TableLook::Shown(table().sideShowButton.get())) << c.event;
+    EXPECT_TRUE(table().wildCard2.get()->activeSelf()) << c.event;
+    table().chaalValue.get()->text = "0";
+    TableLook::Hide(table().sideShowButton.get());
+  }
+}
+
+// Watching from the middle of a turn: the ring of the turn before stops, one ring runs.
+TEST_F(SnapshotsTest, WatchingMidTurnStopsTheRingOfTheTurnBefore) {
+  SeatPlayers(1, {2, 3});
+  Event("SC", Deal({1, 2, 3}));
+  app.Advance(2.0);
+  Event("turn", Turn(3, "u3"));
+  app.Advance(2.0);
+  ASSERT_GT(seat(3).timerFill.get()->fillAmount, 0.5f);
+  Json info = Snapshot("RoundStarted", 25, 2, 0);
+  Event("WATCH", {{"data", {{"tableInfo", info}}}});
+  app.Advance(1.0);
+  EXPECT_EQ(seat(3).timerFill.get()->fillAmount, 0) << "the earlier ring";
+  EXPECT_FALSE(TableLook::Shown(seat(3).timerGlow.get()));
+  EXPECT_NEAR(seat(2).timerFill.get()->fillAmount, 24.0 / 30, 0.01) << "the turn in the snapshot";
+}
+
 TEST_F(SnapshotsTest, NewWatchersShowTheirBadgeOnlyOutsideACountdown) {
   SeatPlayers(1, {});
   Json watcher = Player("u4", 4);

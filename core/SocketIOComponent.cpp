@@ -12,12 +12,15 @@
 #include "core/WebSocketTransport.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
+#include "engine/time/Time.h"
 
 namespace SocketIO {
 
 namespace {
 
 constexpr std::size_t kLoggedFrameChars = 200;
+// Queue room kept between frames; more than this, left by a flood, is given back.
+constexpr std::size_t kKeptQueueRoom = 1024;
 
 TransportFactory& transportFactory() {
   static TransportFactory factory;
@@ -386,9 +389,19 @@ void SocketIOComponent::FrameUpdate() {
 // What arrived since the last frame goes behind what that frame left undelivered.
 void SocketIOComponent::takeQueued() {
   std::lock_guard lock(inbox_->eventQueueLock);
-  if (delivering_.empty()) {
-    delivering_.swap(inbox_->eventQueue);  // keeps both rooms: a quiet frame allocates nothing
+  if (deliverFrom_ == delivering_.size()) {
+    delivering_.clear();
+    deliverFrom_ = 0;
+    // After a flood the room goes back; an ordinary burst keeps it, so a quiet frame allocates nothing.
+    if (delivering_.capacity() > kKeptQueueRoom) std::vector<SocketIOEvent>().swap(delivering_);
+    delivering_.swap(inbox_->eventQueue);
     return;
+  }
+  // The delivered front is dropped once it is the larger part, so each event moves a bounded
+  // number of times however long the backlog lasts.
+  if (deliverFrom_ > delivering_.size() / 2) {
+    delivering_.erase(delivering_.begin(), delivering_.begin() + static_cast<std::ptrdiff_t>(deliverFrom_));
+    deliverFrom_ = 0;
   }
   std::move(inbox_->eventQueue.begin(), inbox_->eventQueue.end(), std::back_inserter(delivering_));
   inbox_->eventQueue.clear();
@@ -399,12 +412,14 @@ void SocketIOComponent::takeQueued() {
 // frame it is asked for, so an event is held one frame for each load ahead of it.
 void SocketIOComponent::deliverQueued() {
   const auto& scenes = eng::Engine::Get().scenes();
-  std::size_t done = 0;
-  while (done < delivering_.size() && !scenes.loadPending()) {
-    const SocketIOEvent& event = delivering_[done++];
+  const double start = eng::Time::realtime();
+  bool first = true;
+  while (deliverFrom_ < delivering_.size() && !scenes.loadPending()) {
+    if (!first && eng::Time::realtime() - start >= deliveryBudget) break;
+    first = false;
+    SocketIOEvent event = std::move(delivering_[deliverFrom_++]);
     for (const auto& handler : inbox_->HandlersOf(event.name, calling_)) callLogged(*handler, event);
   }
-  delivering_.erase(delivering_.begin(), delivering_.begin() + static_cast<std::ptrdiff_t>(done));
 }
 
 void SocketIOComponent::runAcks() {

@@ -46,6 +46,10 @@ class SocketIOComponent : public eng::Component {
   static constexpr std::chrono::milliseconds kQuitFlushLimit{1000};
   // Seconds after which an unanswered acknowledgement is dropped.
   float ackExpirationTime = 1800;
+  // Seconds of the real clock a frame may spend handing queued events to their handlers; what
+  // is left waits for the next frame, in order, so a flood cannot stall the frame rate. At
+  // least one event goes each frame. Tests on a fake real clock get a whole burst in one frame.
+  double deliveryBudget = 0.006;
 
   // What SetUpWS creates; nullptr restores the WebSocket client. Tests put a fake link here.
   static void SetTransportFactory(TransportFactory factory);
@@ -110,8 +114,9 @@ class SocketIOComponent : public eng::Component {
   bool stopping_ = false;
   int frameHook_ = 0;
   // The frame's batches, swapped out of the inbox; kept so that a quiet frame allocates nothing.
-  // Events not yet delivered stay at the front of `delivering_` for the next frame.
+  // Events from `deliverFrom_` on are still to be delivered, in later frames.
   std::vector<SocketIOEvent> delivering_;
+  std::size_t deliverFrom_ = 0;
   std::vector<Packet> answering_;
   HandlerList calling_;
 };

@@ -15,6 +15,14 @@ namespace eng {
 
 namespace fs = std::filesystem;
 
+namespace {
+void Record(std::vector<std::string>& record, const std::string& clip) {
+  if (record.size() >= Audio::kRecordLimit)
+    record.erase(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(Audio::kRecordLimit / 2));
+  record.push_back(clip);
+}
+}  // namespace
+
 struct Audio::Impl {
   struct Voice {
     int channel;
@@ -46,7 +54,7 @@ struct Audio::Impl {
 
   void markHeard(Voice& voice) {
     voice.heard = true;
-    if (backend->recording()) heard.push_back(voice.clip);
+    if (backend->recording()) Record(heard, voice.clip);
   }
 };
 
@@ -83,7 +91,7 @@ int Audio::Play(const std::string& clip, bool loop, float volume) {
   s.voices.erase(slot);  // that sound has ended: its channel was free
   slot = s.nextHandle++;
   auto& voice = s.voices[slot] = Impl::Voice{channel, clip, false};
-  if (s.backend->recording()) s.played.push_back(clip);
+  if (s.backend->recording()) Record(s.played, clip);
   if (volume > 0) s.markHeard(voice);
   return slot;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,10 +35,13 @@ class Audio {
   bool recording() const;
   // Pauses every playing sound while the app is in the background.
   void SetPaused(bool paused);
-  // Recording backend: every clip that was started, in order.
+  // Each record keeps at most this many clips: when full, the older half goes, so a long
+  // headless run does not grow with every sound.
+  static constexpr std::size_t kRecordLimit = 2000;
+  // Recording backend: the clips that were started, in order (the latest, see kRecordLimit).
   const std::vector<std::string>& played() const;
-  // Recording backend: every clip that became audible (started at a volume above 0, or raised
-  // above 0 while still playing), in order.
+  // Recording backend: the clips that became audible (started at a volume above 0, or raised
+  // above 0 while still playing), in order (the latest, see kRecordLimit).
   const std::vector<std::string>& heard() const;
 
   // The folder clips are found in: the built-in resources unless the app or a test says otherwise.

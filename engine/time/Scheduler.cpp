@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "engine/platform/Log.h"
 #include "engine/scene/Object.h"
@@ -27,12 +28,14 @@ bool Scheduler::alive(const std::weak_ptr<const Object>& owner) {
 }
 
 RoutineId Scheduler::Start(const Object* owner, Routine routine) {
-  Entry e{next_++, weakOf(owner), routine.release()};
+  Entry e{owner, weakOf(owner), routine.release()};
   if (!e.handle) return 0;
+  const RoutineId id = next_++;
   resume(e);
   if (!e.handle) return 0;
-  routines_.push_back(std::move(e));
-  return routines_.back().id;
+  routines_.emplace(id, std::move(e));
+  owned_[owner].routines.insert(id);
+  return id;
 }
 
 void Scheduler::resume(Entry& e) {
@@ -74,20 +77,25 @@ bool Scheduler::ready(const Entry& e) const {
   return true;
 }
 
+// A stopped entry stays listed, without its frame, until the next tick drops it: a routine may
+// stop others while the tick walks the list.
 void Scheduler::Stop(RoutineId id) {
-  for (auto& e : routines_)
-    if (e.id == id && e.handle) {
-      e.handle.destroy();
-      e.handle = {};
-    }
+  auto it = routines_.find(id);
+  if (it == routines_.end()) return;
+  ++stopVisits_;
+  auto handle = std::exchange(it->second.handle, {});
+  if (!handle) return;
+  forget(id, it->second.key);
+  handle.destroy();
 }
 
 void Scheduler::StopAll(const Object* owner) {
-  for (auto& e : routines_)
-    if (e.handle && e.owner.lock().get() == owner) {
-      e.handle.destroy();
-      e.handle = {};
-    }
+  auto it = owned_.find(owner);
+  if (it == owned_.end() || it->second.routines.empty()) return;
+  // Taken out first: a routine's locals, destroyed here, may start or stop routines.
+  const auto ids = std::exchange(it->second.routines, {});
+  dropIfEmpty(owner);
+  for (RoutineId id : ids) Stop(id);
 }
 
 void Scheduler::Release(const Object* owner) {
@@ -96,19 +104,43 @@ void Scheduler::Release(const Object* owner) {
 }
 
 std::size_t Scheduler::routineCount() const {
-  return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(), [](const Entry& e) { return e.handle; }));
+  return static_cast<std::size_t>(
+      std::count_if(routines_.begin(), routines_.end(), [](const auto& entry) { return bool(entry.second.handle); }));
 }
 
 bool Scheduler::Running(RoutineId id) const {
-  return std::any_of(routines_.begin(), routines_.end(), [id](const Entry& e) { return e.id == id && e.handle; });
+  auto it = routines_.find(id);
+  return it != routines_.end() && it->second.handle;
+}
+
+void Scheduler::forget(RoutineId id, const Object* key) {
+  auto it = owned_.find(key);
+  if (it == owned_.end()) return;
+  it->second.routines.erase(id);
+  dropIfEmpty(key);
+}
+
+void Scheduler::forgetCall(const Object* key) {
+  auto it = owned_.find(key);
+  if (it == owned_.end()) return;
+  if (it->second.calls > 0) --it->second.calls;
+  dropIfEmpty(key);
+}
+
+void Scheduler::dropIfEmpty(const Object* key) {
+  auto it = owned_.find(key);
+  if (it != owned_.end() && it->second.routines.empty() && it->second.calls == 0) owned_.erase(it);
 }
 
 void Scheduler::Invoke(const Object* owner, const std::string& name, double delay, double rate,
                        std::function<void()> call) {
   calls_.push_back({weakOf(owner), owner, name, Time::time() + std::max(0.0, delay), rate, std::move(call)});
+  ++owned_[owner].calls;
 }
 
 void Scheduler::CancelInvoke(const Object* owner, const std::string& name) {
+  auto it = owned_.find(owner);
+  if (it == owned_.end() || it->second.calls == 0) return;
   for (auto& c : calls_)
     if (c.key == owner && (name.empty() || c.name == name)) c.cancelled = true;
 }
@@ -121,20 +153,30 @@ bool Scheduler::IsInvoking(const Object* owner, const std::string& name) const {
 
 void Scheduler::Tick() {
   // Entries added while resuming wait for the next frame.
-  for (std::size_t i = 0, n = routines_.size(); i < n; ++i) {
-    if (!routines_[i].handle) continue;
-    if (!alive(routines_[i].owner)) {
-      routines_[i].handle.destroy();
-      routines_[i].handle = {};
+  const RoutineId added = next_;
+  for (auto it = routines_.begin(); it != routines_.end() && it->first < added; ++it) {
+    Entry& entry = it->second;
+    if (!entry.handle) continue;
+    if (!alive(entry.owner)) {
+      std::exchange(entry.handle, {}).destroy();
       continue;
     }
-    if (!ready(routines_[i])) continue;
-    Entry e = std::move(routines_[i]);
-    routines_[i].handle = {};
+    if (!ready(entry)) continue;
+    Entry e = std::move(entry);
+    entry.handle = {};
     resume(e);
-    routines_[i] = std::move(e);
+    // A stop asked for by the routine itself found its entry empty: it runs on, still its owner's.
+    if (e.handle) owned_[e.key].routines.insert(it->first);
+    it->second = std::move(e);
   }
-  std::erase_if(routines_, [](const Entry& e) { return !e.handle; });
+  for (auto it = routines_.begin(); it != routines_.end();) {
+    if (it->second.handle) {
+      ++it;
+      continue;
+    }
+    forget(it->first, it->second.key);
+    it = routines_.erase(it);
+  }
 
   for (std::size_t i = 0, n = calls_.size(); i < n; ++i) {
     if (calls_[i].cancelled || !alive(calls_[i].owner)) {
@@ -149,13 +191,17 @@ void Scheduler::Tick() {
       calls_[i].due += std::max(calls_[i].rate, 1e-3);
     call();
   }
-  std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
+  std::erase_if(calls_, [this](const Call& c) {
+    if (c.cancelled) forgetCall(c.key);
+    return c.cancelled;
+  });
 }
 
 void Scheduler::Clear() {
-  for (auto& e : routines_)
+  for (auto& [id, e] : routines_)
     if (e.handle) e.handle.destroy();
   routines_.clear();
+  owned_.clear();
   calls_.clear();
 }
 

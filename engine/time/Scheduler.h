@@ -1,7 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/time/Routine.h"
@@ -12,7 +16,7 @@ class Object;
 
 // Runs routines and delayed calls in the frame loop. Each belongs to an owner and ends when
 // the owner is destroyed (a component's at once, as a scene unloads; any other's at the next
-// tick).
+// tick). Stopping one routine, or all of an owner's, costs what is stopped, not what runs.
 class Scheduler {
  public:
   ~Scheduler();
@@ -33,10 +37,12 @@ class Scheduler {
   void Clear();
   // Routines still to run.
   std::size_t routineCount() const;
+  // Routines looked at by Stop, StopAll and Release so far: what stopping costs, for tests.
+  std::uint64_t stopVisits() const { return stopVisits_; }
 
  private:
   struct Entry {
-    RoutineId id;
+    const Object* key;
     std::weak_ptr<const Object> owner;  // empty: owned by the engine itself
     Routine::Handle handle;
     double dueGame = 0, dueReal = 0;
@@ -50,14 +56,25 @@ class Scheduler {
     std::function<void()> call;
     bool cancelled = false;
   };
+  // What an owner has: its routines, and how many of its delayed calls are listed.
+  struct Owned {
+    std::unordered_set<RoutineId> routines;
+    std::size_t calls = 0;
+  };
   bool ready(const Entry& e) const;
-  void resume(Entry& e);  // false when finished
+  void resume(Entry& e);
   void arm(Entry& e);
+  void forget(RoutineId id, const Object* key);
+  void forgetCall(const Object* key);
+  void dropIfEmpty(const Object* key);
   static bool alive(const std::weak_ptr<const Object>& owner);
 
-  std::vector<Entry> routines_;
+  // By id, which is also the order they started in.
+  std::map<RoutineId, Entry> routines_;
+  std::unordered_map<const Object*, Owned> owned_;
   std::vector<Call> calls_;
   RoutineId next_ = 1;
+  std::uint64_t stopVisits_ = 0;
 };
 
 }  // namespace eng

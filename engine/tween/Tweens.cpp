@@ -30,9 +30,36 @@ Tweens::Handle& Tweens::Handle::onComplete(std::function<void()> fn) {
 }
 
 Tweens::Tween* Tweens::find(int id) {
-  for (auto& t : tweens_)
-    if (t.id == id) return &t;
-  return nullptr;
+  auto it = at_.find(id);
+  return it == at_.end() ? nullptr : &tweens_[it->second];
+}
+
+template <class Self, class Fn>
+void Tweens::forTarget(Self& self, const GameObject* target, Fn fn) {
+  auto it = self.byTarget_.find(target);
+  if (it == self.byTarget_.end()) return;
+  for (int id : it->second) {
+    auto at = self.at_.find(id);
+    if (at == self.at_.end()) continue;
+    auto& t = self.tweens_[at->second];
+    if (t.target.get() != target) continue;
+    ++self.targetVisits_;
+    fn(t);
+  }
+}
+
+void Tweens::reindex() {
+  at_.clear();
+  byTarget_.clear();
+  for (std::size_t i = 0; i < tweens_.size(); ++i) {
+    at_.emplace(tweens_[i].id, i);
+    if (auto* target = tweens_[i].target.get()) byTarget_[target].push_back(tweens_[i].id);
+  }
+}
+
+void Tweens::Clear() {
+  tweens_.clear();
+  reindex();
 }
 
 Tweens::Handle Tweens::add(GameObject* target, TweenKind kind, Vec2 to, float duration) {
@@ -42,6 +69,8 @@ Tweens::Handle Tweens::add(GameObject* target, TweenKind kind, Vec2 to, float du
   t.kind = kind;
   t.to = to;
   t.duration = std::max(0.0f, duration);
+  at_.emplace(t.id, tweens_.size());
+  byTarget_[target].push_back(t.id);
   tweens_.push_back(std::move(t));
   return Handle(this, tweens_.back().id);
 }
@@ -89,26 +118,34 @@ void Tweens::Cancel(int id) {
 }
 
 void Tweens::Cancel(GameObject* target) {
-  for (auto& t : tweens_)
-    if (t.target.get() == target) t.cancelled = true;
+  forTarget(*this, target, [](Tween& t) { t.cancelled = true; });
 }
 
 void Tweens::Cancel(TweenKind kind, GameObject* target) {
-  for (auto& t : tweens_)
-    if (t.kind == kind && (!target || t.target.get() == target)) t.cancelled = true;
+  auto cancel = [kind](Tween& t) {
+    if (t.kind == kind) t.cancelled = true;
+  };
+  if (target)
+    forTarget(*this, target, cancel);
+  else
+    std::for_each(tweens_.begin(), tweens_.end(), cancel);
 }
 
 void Tweens::begin(Tween& t, GameObject& target) {
   t.begun = true;
   t.from = current(t, target);
   if (t.kind == TweenKind::Value) return;
-  for (auto& other : tweens_)
-    if (other.id < t.id && other.kind == t.kind && other.target.get() == &target) other.cancelled = true;
+  const int id = t.id;
+  const TweenKind kind = t.kind;
+  forTarget(*this, &target, [id, kind](Tween& other) {
+    if (other.id < id && other.kind == kind) other.cancelled = true;
+  });
 }
 
 bool Tweens::IsTweening(GameObject* target) const {
-  return std::any_of(tweens_.begin(), tweens_.end(),
-                     [target](const Tween& t) { return !t.cancelled && t.target.get() == target; });
+  bool tweening = false;
+  forTarget(*this, target, [&tweening](const Tween& t) { tweening |= !t.cancelled; });
+  return tweening;
 }
 
 Vec2 Tweens::current(const Tween& t, GameObject& target) const {
@@ -168,7 +205,7 @@ void Tweens::Tick(float dt) {
       if (complete) complete();
     }
   }
-  std::erase_if(tweens_, [](const Tween& t) { return t.cancelled; });
+  if (std::erase_if(tweens_, [](const Tween& t) { return t.cancelled; }) > 0) reindex();
 }
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -12,7 +14,8 @@ enum class TweenKind { Move, Scale, Rotate, Fade, Value, RotateY };
 
 // Runs tweens in game time, after routines. A tween ends with its object. When a move, scale,
 // rotate or fade tween begins (after its delay) it replaces the older tweens of its kind on its
-// object, running or still waiting: the latest asked for wins.
+// object, running or still waiting: the latest asked for wins. Lookups by object or id cost what
+// that object has, not what runs.
 class Tweens {
  public:
   class Handle {
@@ -49,9 +52,11 @@ class Tweens {
   void Cancel(TweenKind kind, GameObject* target = nullptr);
   bool IsTweening(GameObject* target) const;
   std::size_t count() const { return tweens_.size(); }
+  // Tweens looked at by the lookups of one object so far, for tests that bound their cost.
+  std::uint64_t targetVisits() const { return targetVisits_; }
 
   void Tick(float dt);
-  void Clear() { tweens_.clear(); }
+  void Clear();
 
  private:
   struct Tween {
@@ -68,12 +73,20 @@ class Tweens {
   };
   Handle add(GameObject* target, TweenKind kind, Vec2 to, float duration);
   Tween* find(int id);
+  // Calls `fn` with each listed tween of `target` (cancelled ones included).
+  template <class Self, class Fn>
+  static void forTarget(Self& self, const GameObject* target, Fn fn);
+  void reindex();
   void begin(Tween& t, GameObject& target);
   Vec2 current(const Tween& t, GameObject& target) const;
   void apply(const Tween& t, GameObject& target, Vec2 value) const;
 
   std::vector<Tween> tweens_;
+  // Position in tweens_ by id, and ids by object; rebuilt when ended tweens are dropped.
+  std::unordered_map<int, std::size_t> at_;
+  std::unordered_map<const GameObject*, std::vector<int>> byTarget_;
   int next_ = 1;
+  mutable std::uint64_t targetVisits_ = 0;
 };
 
 }  // namespace eng

@@ -105,6 +105,40 @@ TEST_F(SocketIOComponentTest, EventsBehindASceneLoadReachTheNewScreenAfterItStar
   EXPECT_EQ(told.size(), 3u);
 }
 
+// A flood is spread over frames by the delivery budget, in arrival order, at least one event a
+// frame; what arrives meanwhile waits behind it. Each handler here takes 3 ms of the real clock.
+TEST_F(SocketIOComponentTest, AFloodIsDeliveredWithinTheBudgetAFrameInOrder) {
+  eng::FakeClock clock;
+  engine.SetRealClock(&clock);
+  ConnectNow();
+  std::vector<std::string> got;
+  socket->On("res", [&](const SocketIOEvent& e) {
+    got.push_back(e.data->at("en"));
+    clock.advance(0.003);
+  });
+  auto send = [&](const std::string& name) { link.InjectResponse({{"en", name}, {"data", Json::object()}}); };
+  for (const char* name : {"A", "B", "C", "D", "E"}) send(name);
+  socket->deliveryBudget = 0.005;
+  struct Case {
+    std::size_t delivered;
+    const char* arrives;
+  };
+  for (const Case& c : {Case{2, "F"}, Case{4, nullptr}, Case{6, nullptr}}) {
+    engine.Step(0.016);
+    EXPECT_EQ(got.size(), c.delivered);
+    if (c.arrives) send(c.arrives);
+  }
+  EXPECT_EQ(got, (std::vector<std::string>{"A", "B", "C", "D", "E", "F"}));
+  // No budget left at all still moves one event a frame.
+  socket->deliveryBudget = 0;
+  for (const char* name : {"G", "H"}) send(name);
+  engine.Step(0.016);
+  EXPECT_EQ(got.size(), 7u);
+  engine.Step(0.016);
+  EXPECT_EQ(got.back(), "H");
+  engine.SetRealClock(nullptr);
+}
+
 // Handlers run with the queue swapped out: one that makes the receive path queue again neither
 // deadlocks nor sees the new event before the next frame.
 TEST_F(SocketIOComponentTest, HandlersRunWithoutTheQueueLock) {

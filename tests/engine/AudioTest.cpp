@@ -138,6 +138,17 @@ TEST_F(AudioTest, AClipWithoutAFileIsRecordedForADefaultLength) {
   EXPECT_FALSE(audio.Playing(missing));
 }
 
+// A long headless run (a Tambola flood speaks every number) keeps a bounded record, the latest last.
+TEST_F(AudioTest, TheRecordsKeepTheLatestClipsWithinTheirLimit) {
+  const std::size_t plays = 3 * Audio::kRecordLimit + 7;
+  for (std::size_t i = 0; i < plays; ++i) audio.Stop(audio.Play(i + 1 == plays ? "Sounds/tune" : "Sounds/short"));
+  for (const Clips* record : {&audio.played(), &audio.heard()}) {
+    EXPECT_LE(record->size(), Audio::kRecordLimit);
+    EXPECT_GE(record->size(), Audio::kRecordLimit / 2);
+    EXPECT_EQ(record->back(), "Sounds/tune");
+  }
+}
+
 TEST_F(AudioTest, AStaleHandleCannotTouchTheSoundNowOnItsChannel) {
   int first = audio.Play("Sounds/short");
   Advance(0.6);

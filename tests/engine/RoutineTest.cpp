@@ -100,6 +100,26 @@ TEST_F(RoutineTest, StopCoroutineAndOwnerDestructionEndRoutines) {
   EXPECT_EQ(engine.scheduler().routineCount(), 0u);
 }
 
+// Destroying one object of a crowded scene, or stopping one routine, looks only at what it owns.
+TEST_F(RoutineTest, StoppingCostsWhatIsStoppedNotWhatRuns) {
+  int done = 0;
+  for (int i = 0; i < 1000; ++i) host->StartCoroutine(WaitGame(10, done));
+  auto* ball = engine.scenes().sceneRoot()->AddChild("ball")->AddComponent<Host>();
+  ball->StartCoroutine(WaitGame(10, done));
+  const auto mine = ball->StartCoroutine(WaitGame(10, done));
+  auto& scheduler = engine.scheduler();
+  const auto before = scheduler.stopVisits();
+  ball->StopCoroutine(mine);
+  ball->gameObject().Destroy();
+  frames(1);
+  EXPECT_LE(scheduler.stopVisits() - before, 2u);
+  EXPECT_EQ(scheduler.routineCount(), 1000u);
+  host->StopAllCoroutines();
+  EXPECT_EQ(scheduler.routineCount(), 0u);
+  frames(200);
+  EXPECT_EQ(done, 0);
+}
+
 // A table that deals, waits for the deal to end, then names the winner.
 class Table : public eng::Component {
  public:

@@ -113,6 +113,24 @@ TEST_F(TweenTest, CancelByKindStopsThatKindOnEveryObjectOrOne) {
   EXPECT_EQ(engine.tweens().count(), 1u);
 }
 
+// A crowd of tweens elsewhere costs a ball's tweens nothing: they look only at the ball's own.
+TEST_F(TweenTest, LookupsByObjectCostWhatThatObjectHas) {
+  for (int i = 0; i < 500; ++i) engine.tweens().Value(panel, {0, 0}, {1, 1}, 10, [](eng::Vec2) {});
+  auto* ball = engine.scenes().sceneRoot()->AddChild("ball");
+  auto& tweens = engine.tweens();
+  const auto before = tweens.targetVisits();
+  tweens.Scale(ball, 2, 0.1f);
+  frames(1);
+  tweens.Move(ball, {60, 0}, 0.1f);
+  EXPECT_TRUE(tweens.IsTweening(ball));
+  tweens.Cancel(eng::TweenKind::Scale, ball);
+  frames(1);
+  tweens.Cancel(ball);
+  EXPECT_FALSE(tweens.IsTweening(ball));
+  EXPECT_LE(tweens.targetVisits() - before, 12u);
+  EXPECT_TRUE(tweens.IsTweening(panel));
+}
+
 TEST_F(TweenTest, TweensEndWithTheirObject) {
   engine.tweens().Move(panel, {100, 0}, 1.0f);
   frames(2);

@@ -103,6 +103,9 @@ class GS : public eng::Component {
     std::string PlayerTokenColor = "";
     int WinnerNumber = 0;  // players finished so far
     int maxseat = 0;       // local players, 2 to 4
+    // The seats the local players sit at, in seat order (each player's colour decides it);
+    // empty: the usual seats of `maxseat` players.
+    std::vector<int> seats;
   };
 
   static inline GS* Inst = nullptr;

@@ -8,14 +8,15 @@
 
 namespace LobbyServices {
 
-void Send(const std::function<EventEnvelope(SocketEventManager&)>& build) {
+bool Send(const std::function<EventEnvelope(SocketEventManager&)>& build) {
   auto* requests = SocketEventManager::Inst;
   auto* link = SocketHandler::Inst;
   if (!requests || !link) {
     eng::LogError("Ludo lobby: no link to send on");
-    return;
+    return false;
   }
   link->SendData(build(*requests));
+  return true;
 }
 
 void OpenOverlay() {

@@ -10,8 +10,9 @@ class SocketEventManager;
 // missing one is logged): requests, the loading overlay and the button click.
 namespace LobbyServices {
 
-// Builds a request with the app's request catalogue and sends it on the server link.
-void Send(const std::function<EventEnvelope(SocketEventManager&)>& build);
+// Builds a request with the app's request catalogue and sends it on the server link; false
+// when there is no link to send on.
+bool Send(const std::function<EventEnvelope(SocketEventManager&)>& build);
 void OpenOverlay();
 void CloseOverlay();
 void Click();

@@ -1,5 +1,6 @@
 #include "ludo/lobby/LocalScreenController.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "core/GS.h"
@@ -189,6 +190,9 @@ void LocalScreenController::ShowRow(eng::GameObject* row, int colour) {
 void LocalScreenController::Play() {
   if (auto* music = Music()) music->volume = kMusicVolume;
   LobbyServices::OpenOverlay();
+  // The game is played as this screen shows it, not as an earlier game was.
+  if (auto* gs = GS::Inst)
+    gs->offlineMode = mode == ModeSelection::SINGLE ? GS::OfflineMode::Single : GS::OfflineMode::Teamup;
   StoreNames();
   if (auto* gs = GS::Inst) gs->gameType = GS::GameType::OFFLINELOCAL;
   Invoke("LoadScene", kSceneDelay, [] { eng::Engine::Get().scenes().LoadScene(SceneNames::LudoPlay); });
@@ -204,17 +208,34 @@ void LocalScreenController::StoreNames() {
     names.TwoplayerName = Text(ThirdPlayerName);
     names.ThreeplayerName = Text(SecondPlayerName);
     names.FourplayerName = Text(FourPlayerName);
+    names.seats = {0, 1, 2, 3};
   } else if (names.maxseat == 2) {
     names.FirstplayerName = Text(Twoplayer1Name);
     names.TwoplayerName = Text(Twoplayer2Name);
+    names.seats = {0, 2};
   } else if (names.maxseat == 3) {
-    names.FirstplayerName = Text(Threeplayer1Name);
-    names.TwoplayerName = Text(Threeplayer2Name);
-    names.ThreeplayerName = Text(Threeplayer3Name);
+    StoreThreeSeats(names);
   } else if (names.maxseat == 4) {
     names.FirstplayerName = Text(Fourplayer1Name);
     names.TwoplayerName = Text(Fourplayer2Name);
     names.ThreeplayerName = Text(Fourplayer3Name);
     names.FourplayerName = Text(Fourplayer4Name);
+    names.seats = {0, 1, 2, 3};
   }
+}
+
+void LocalScreenController::StoreThreeSeats(GS::OfflineData& names) const {
+  // The board turns to row 1's colour and each colour has its seat around it, so each player
+  // sits at the seat of the colour picked in their row, and is named there.
+  std::string* bySeat[4] = {&names.FirstplayerName, &names.TwoplayerName, &names.ThreeplayerName,
+                            &names.FourplayerName};
+  const eng::Ref<eng::InputField>* fields[TokenRows::kRows] = {&Threeplayer1Name, &Threeplayer2Name,
+                                                               &Threeplayer3Name};
+  names.seats.clear();
+  for (int row = 0; row < TokenRows::kRows; ++row) {
+    const int seat = (tokens.colour[row] - tokens.colour[0] + 4) % 4;
+    *bySeat[seat] = Text(*fields[row]);
+    names.seats.push_back(seat);
+  }
+  std::sort(names.seats.begin(), names.seats.end());
 }

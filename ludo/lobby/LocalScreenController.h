@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/GS.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "ludo/lobby/TokenRows.h"
@@ -67,6 +68,7 @@ class LocalScreenController : public eng::Component {
   void NextPanel();
   void Play();
   void StoreNames();
+  void StoreThreeSeats(GS::OfflineData& names) const;
   void ShowOption(eng::GameObject* option, bool active);
   void ShowRow(eng::GameObject* row, int colour);
 };

@@ -233,9 +233,21 @@ void LudoGameManager::OnRecieve_GMDS_Data(const EventEnvelope& data) {
 }
 
 void LudoGameManager::OnRecieve_GWA_Data(const EventEnvelope& data) {
+  // Taken first: an answer without a prize still answers the oldest ask.
+  const auto asker = prizeAsks_.Answered();
+  if (!asker) return eng::LogWarning("GWA: a prize nobody asked for, dropped");
   const std::string win = BasicStuff::Read(data, "win_amount");
-  if (auto* online = OnlineController::Inst) online->setBootValue(win);
-  if (auto* friends = PlayWithFriendsController::Inst) friends->setBootValue(win);
+  if (*asker == PrizeAsks::Asker::Online) {
+    if (auto* online = OnlineController::Inst) online->setBootValue(win);
+  } else if (auto* friends = PlayWithFriendsController::Inst) {
+    friends->setBootValue(win);
+  }
+}
+
+void LudoGameManager::AskPrize(PrizeAsks::Asker who, int ms, int bv, bool fromPlus) {
+  const bool sent = LobbyServices::Send(
+      [ms, bv, fromPlus](SocketEventManager& m) { return m.SEND_GWA_DATA(ms, bv, false, false, "", fromPlus); });
+  if (sent) prizeAsks_.Sent(who);
 }
 
 void LudoGameManager::OpenPanelWithAnim(eng::GameObject* Panel) { PanelAnimations::OpenPanelWithAnim(Panel); }

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Object.h"
+#include "ludo/lobby/PrizeAsks.h"
 
 namespace eng {
 class GameObject;
@@ -77,6 +78,9 @@ class LudoGameManager : public eng::Component {
   void OnReceiveIC_CHIPS();
   void OnRecieve_GMDS_Data(const EventEnvelope& data);
   void OnRecieve_GWA_Data(const EventEnvelope& data);
+  // Asks the server for the prize of a room of `ms` seats at fee `bv` for one set-up screen,
+  // whose answer then goes to that screen only.
+  void AskPrize(PrizeAsks::Asker who, int ms, int bv, bool fromPlus);
 
   void OpenPanelWithAnim(eng::GameObject* Panel);
   void ClosePanelWithAnim(eng::GameObject* Panel);
@@ -102,4 +106,5 @@ class LudoGameManager : public eng::Component {
   bool LeavingRoom() const;
 
   eng::Event<>::Id backKeySub_ = 0;
+  PrizeAsks prizeAsks_;
 };

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ludo/lobby/LobbyServices.h"
+#include "ludo/lobby/LudoGameManager.h"
 #include "ludo/lobby/Lookup.h"
 
 using Lookup::At;
@@ -49,10 +50,7 @@ void OnlineController::ChooseCount(PlayerSelection count) {
 void OnlineController::AskPrize(bool fromPlus) {
   const auto fee = fees.Fee();
   if (!fee) return;  // no fee list yet: nothing to ask about
-  const int ms = seats();
-  LobbyServices::Send([ms, bv = *fee, fromPlus](SocketEventManager& m) {
-    return m.SEND_GWA_DATA(ms, bv, false, false, "", fromPlus);
-  });
+  if (auto* lobby = LudoGameManager::Inst) lobby->AskPrize(PrizeAsks::Asker::Online, seats(), *fee, fromPlus);
 }
 
 void OnlineController::onClickPlusBtn() {

@@ -1,5 +1,8 @@
 #include "ludo/lobby/PlayWithFriendsController.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/SocketEventManager.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
@@ -114,18 +117,19 @@ void PlayWithFriendsController::CreateRoom() {
 
 void PlayWithFriendsController::JoinRoom() {
   playerFriendState = PlayerFriendState::Join;
-  if (joinId.empty()) return openAlertPopup(kNoRoomName);
+  if (joinId.empty()) return openAlertPopup(kNoRoomCode);
   LobbyServices::OpenOverlay();
+  // Codes are upper-case letters and digits; a code typed in lower case is the same code.
+  std::string code = joinId;
+  std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::toupper(c); });
   LobbyServices::Send(
-      [code = joinId, token = colours.tokenName](SocketEventManager& m) { return m.SEND_JFPT_DATA(code, token); });
+      [code, token = colours.tokenName](SocketEventManager& m) { return m.SEND_JFPT_DATA(code, token); });
 }
 
 void PlayWithFriendsController::AskPrize(bool fromPlus) {
   const auto fee = fees.Fee();
   if (!fee) return;
-  LobbyServices::Send([bv = *fee, fromPlus](SocketEventManager& m) {
-    return m.SEND_GWA_DATA(kPrizeSeats, bv, false, false, "", fromPlus);
-  });
+  if (auto* lobby = LudoGameManager::Inst) lobby->AskPrize(PrizeAsks::Asker::Friends, maxPlayer, *fee, fromPlus);
 }
 
 void PlayWithFriendsController::onClickPlusBtn() {

@@ -21,9 +21,7 @@ class PlayWithFriendsController : public eng::Component {
  public:
   enum class PlayerFriendState : int { Create = 0, Join = 1 };
   enum class PlayerSelection : int { TWO_PLAYERS = 0, THREE_PLAYERS = 1, FOUR_PLAYERS = 2 };
-  static constexpr char kNoRoomName[] = "Please enter room name";
-  // The prize is asked for a four-seat room whatever the room size.
-  static constexpr int kPrizeSeats = 4;
+  static constexpr char kNoRoomCode[] = "Please enter room code";
   // The bar under the tab ("createRoom", "joinroom") of the panel in view.
   static constexpr char kTabMarker[] = "Marker";
 

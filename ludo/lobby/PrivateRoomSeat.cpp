@@ -32,6 +32,7 @@ void SeatInPrivateRoom(const EventEnvelope& data) {
   if (!screen) return eng::LogWarning("GTI: no waiting screen in this lobby");
   const auto& pi = B::At(data, "pi");
   if (!pi.is_array()) return eng::LogWarning("GTI: pi is not a list");
+  screen->ShowSeats(friends->maxPlayer);
   for (const auto& entry : pi) {
     if (!entry.is_object() || entry.empty()) continue;  // an empty seat
     const auto& ui = B::At(entry, "ui");

@@ -1,5 +1,7 @@
 #include "ludo/lobby/RoomWaitingScreen.h"
 
+#include <algorithm>
+
 #include "core/GS.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
@@ -15,6 +17,7 @@ void RoomWaitingScreen::Awake() {
     const std::string path = "AllProfile/Player" + std::to_string(slot + 1);
     players[slot] = Lookup::AtChild<eng::Text>(bg, path, 1);
     auto* frame = Lookup::Child(bg, path);
+    slots_[slot] = frame;
     // The own slot's picture is the first child of its frame, the others' the second.
     pictures[slot] = Lookup::AtChild<IMGLoader>(frame ? frame->GetChild(0) : nullptr, "", slot == 0 ? 0 : 1);
   }
@@ -26,7 +29,13 @@ void RoomWaitingScreen::setPlayerName(int si, const std::string& name, const std
   const auto slot = RoomSlotOfSeat(si, ownSeat);
   if (!slot) return eng::LogWarning("waiting screen: no slot for seat " + std::to_string(si));
   if (auto* text = players[*slot].get()) text->text = name;
+  Lookup::SetScale(slots_[*slot].get(), 1);
   if (auto* picture = pictures[*slot].get()) picture->LoadIMG(PicURL, false);
+}
+
+void RoomWaitingScreen::ShowSeats(int seats) {
+  const int shown = std::clamp(seats, 2, 4);
+  for (int slot = 0; slot < 4; ++slot) Lookup::SetScale(slots_[slot].get(), slot < shown ? 1 : 0);
 }
 
 void RoomWaitingScreen::seBootValue(const std::string& value) {

@@ -8,11 +8,13 @@
 class IMGLoader;
 
 namespace eng {
+class GameObject;
 class Text;
-}
+}  // namespace eng
 
-// What the two private-room waiting screens share: four player slots, the own player first and
-// the other seats in ascending order, each with a name and a picture, and the entry amount.
+// What the two private-room waiting screens share: a player slot per seat of the room (up to
+// four), the own player first and the other seats in ascending order, each with a name and a
+// picture, and the entry amount.
 class RoomWaitingScreen : public eng::Component {
  public:
   static constexpr char kEntryAmount[] = "Entry Amount : ";
@@ -26,9 +28,15 @@ class RoomWaitingScreen : public eng::Component {
 
   void Awake() override;
 
-  // Seat `si`'s player into its slot; a seat that has no slot changes nothing (logged).
+  // Shows the first `seats` slots (2 to 4) and hides the rest.
+  void ShowSeats(int seats);
+  // Seat `si`'s player into its slot, shown even past the room's size; a seat that has no slot
+  // changes nothing (logged).
   void setPlayerName(int si, const std::string& name, const std::string& PicURL, const std::string& Ult);
   void seBootValue(const std::string& value);
   // Slots 2 to 4 back to waiting; the own slot stays.
   void resetData();
+
+ private:
+  std::array<eng::Ref<eng::GameObject>, 4> slots_;
 };

@@ -27,10 +27,14 @@ namespace {
 GS& State() { return *GS::Inst; }
 bool Classic() { return !GS::Inst || GS::Inst->gameMode == GS::GameMode::CLASSIC; }
 
-std::vector<int> SeatsOf(int players) {
-  if (players == 2) return {0, 2};
-  if (players == 3) return {0, 1, 2};
-  if (players == 4) return {0, 1, 2, 3};
+// The seats of the local game: as the set-up chose them by colour, else the usual ones.
+std::vector<int> GameSeats() {
+  if (!GS::Inst) return {};
+  const auto& d = GS::Inst->offlinedata;
+  if (static_cast<int>(d.seats.size()) == d.maxseat) return d.seats;
+  if (d.maxseat == 2) return {0, 2};
+  if (d.maxseat == 3) return {0, 1, 2};
+  if (d.maxseat == 4) return {0, 1, 2, 3};
   return {};
 }
 
@@ -93,7 +97,7 @@ void OfflinePlaying::SetTAD() {
   gs.MaxPlayer = gs.offlinedata.maxseat;
   gs.offlinedata.WinnerNumber = 0;
   winnerDeclare = false;
-  for (int s : SeatsOf(gs.offlinedata.maxseat)) {
+  for (int s : GameSeats()) {
     auto* panel = gm->GetPlayerSetIndex(s);
     if (!panel) continue;
     panel->gameObject().rect().SetScale(panel->LowRatio ? 0.8f : 1.0f);
@@ -255,8 +259,7 @@ eng::Routine OfflinePlaying::PassTurn(bool flag, bool destination) {
 }
 
 int OfflinePlaying::NextSeat(int active) const {
-  const int players = GS::Inst ? GS::Inst->offlinedata.maxseat : 0;
-  auto seats = SeatsOf(players);
+  const auto seats = GameSeats();
   auto at = std::find(seats.begin(), seats.end(), active);
   if (at == seats.end()) return -1;
   const auto n = seats.size();
@@ -288,8 +291,8 @@ bool OfflinePlaying::getWinnerPLayer(const std::string& colour) const {
   return yard && yard->teamUPWin;
 }
 
-std::string OfflinePlaying::NameOfUnranked(std::initializer_list<int> seats) const {
-  for (int s : seats)
+std::string OfflinePlaying::NameOfUnranked() const {
+  for (int s : GameSeats())
     if (auto* yard = GetNextPlayer(s); yard && yard->playerrank == 0) return SeatName(s);
   return "";
 }
@@ -321,13 +324,13 @@ void OfflinePlaying::GetWinnerInLine(LudoHomeController* home) {
   const std::string name = SeatName(home->player);
   if (number == 1) {
     d.FirstWinner = name;
-    if (d.maxseat == 2) d.SecondWinner = NameOfUnranked({0, 2});
+    if (d.maxseat == 2) d.SecondWinner = NameOfUnranked();
   } else if (number == 2) {
     d.SecondWinner = name;
-    if (d.maxseat == 3) d.ThirdWinner = NameOfUnranked({0, 1, 2});
+    if (d.maxseat == 3) d.ThirdWinner = NameOfUnranked();
   } else if (number == 3) {
     d.ThirdWinner = name;
-    d.FourthWinner = NameOfUnranked({0, 1, 2, 3});
+    d.FourthWinner = NameOfUnranked();
   }
   if (d.maxseat == d.WinnerNumber + 1) {
     winnerDeclare = true;

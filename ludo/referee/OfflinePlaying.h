@@ -43,7 +43,7 @@ class OfflinePlaying : public eng::Component {
   void GetWinnerInLine(LudoHomeController* playerHome);
   void SetWinnerData();
 
-  // The seat to play after `active` among `players`, skipping ranked yards; -1 for none.
+  // The seat to play after `active` among the game's seats, skipping ranked yards; -1 for none.
   int NextSeat(int active) const;
   // The seat's name from the offline record.
   std::string SeatName(int seat) const;
@@ -52,7 +52,8 @@ class OfflinePlaying : public eng::Component {
 
  private:
   int Draw(int lo, int hi);
-  std::string NameOfUnranked(std::initializer_list<int> seats) const;
+  // The name of the first seat of the game whose yard has no place yet.
+  std::string NameOfUnranked() const;
   // The finishing places on the seat panels once the game is decided.
   void ShowPlaces();
 };

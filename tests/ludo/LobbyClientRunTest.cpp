@@ -66,12 +66,12 @@ TEST(LobbyClientRun, OnlineAndComputerSetUpsAskForATable) {
                       "at 1.0 tap ComputerScreen/BG/PlayButton", "when visible OkayALert within 5"}));
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(server->RequestData("GMDS"), Lines{"{}"});
-  // The online screen's prize asks (the friends screen asks for four seats on the same list).
-  Lines online;
-  for (const auto& gwa : server->RequestData("GWA"))
-    if (gwa.find(R"("ms":2)") != std::string::npos) online.push_back(gwa);
-  EXPECT_EQ(online, (Lines{R"({"game_id":"","mode_id":"","ms":2,"bv":100,"from_plus":false,"is_teamup":false})",
-                           R"({"game_id":"","mode_id":"","ms":2,"bv":500,"from_plus":true,"is_teamup":false})"}));
+  // The prize asks: the online screen's and the friends screen's at the new list (both at two
+  // seats), then the online screen's fee step.
+  EXPECT_EQ(server->RequestData("GWA"),
+            (Lines{R"({"game_id":"","mode_id":"","ms":2,"bv":100,"from_plus":false,"is_teamup":false})",
+                   R"({"game_id":"","mode_id":"","ms":2,"bv":100,"from_plus":false,"is_teamup":false})",
+                   R"({"game_id":"","mode_id":"","ms":2,"bv":500,"from_plus":true,"is_teamup":false})"}));
   const Lines tables = server->RequestData("FTAJ");
   ASSERT_EQ(tables.size(), 2u);
   EXPECT_TRUE(std::regex_match(

@@ -59,9 +59,9 @@ TEST_F(LobbyFriendsTest, NextAsksForTheFeesAndCreateSendsTheDrawnCode) {
   EXPECT_EQ(TakeRequests(), Requests{R"({"en":"GMDS","data":{}})"});
   Inject("GMDS", Fees({100, 500}));
   Tap(std::string(kBG) + "CreateRoomScreen/PlusBtn");
-  // The prize is asked for four seats whatever the room size.
+  // The prize is asked for the room's size.
   EXPECT_EQ(TakeRequests().back(),
-            R"({"en":"GWA","data":{"game_id":"","mode_id":"","ms":4,"bv":500,"from_plus":true,"is_teamup":false}})");
+            R"({"en":"GWA","data":{"game_id":"","mode_id":"","ms":3,"bv":500,"from_plus":true,"is_teamup":false}})");
 
   Tap(std::string(kBG) + "ColorSelection/RedToken/red");
   eng::Random::Seed(42);
@@ -92,20 +92,20 @@ TEST_F(LobbyFriendsTest, CreateBeforeTheFeeListSendsNothing) {
   EXPECT_TRUE(TakeRequests().empty());
 }
 
-TEST_F(LobbyFriendsTest, JoinNeedsACodeAndSendsItAsTyped) {
+TEST_F(LobbyFriendsTest, JoinNeedsACodeAndSendsItInUpperCase) {
   Tap("NextBtn");
   Tap("joinroom");
   Tap("Join");
   EXPECT_EQ(friends().playerFriendState, State::Join);
   EXPECT_TRUE(Visible(std::string(kBG) + "Alert"));
-  EXPECT_EQ(Text(std::string(kBG) + "Alert/titleText"), PlayWithFriendsController::kNoRoomName);
+  EXPECT_EQ(Text(std::string(kBG) + "Alert/titleText"), PlayWithFriendsController::kNoRoomCode);
   Tap("Ok");
   EXPECT_FALSE(Visible(std::string(kBG) + "Alert"));
   TakeRequests();
 
   ASSERT_TRUE(app.engine.events().Type(Find("RoomCode"), " ab12K", app.engine.roots()));
   Tap("Join");
-  EXPECT_EQ(TakeRequests(), Requests{R"({"en":"JFPT","data":{"uid":"u-17","code":" ab12K","token":"blue"}})"});
+  EXPECT_EQ(TakeRequests(), Requests{R"({"en":"JFPT","data":{"uid":"u-17","code":" AB12K","token":"blue"}})"});
   Seat(2);
   EXPECT_TRUE(Visible(std::string(kJoin) + "/BG"));
   EXPECT_FALSE(Visible(std::string(kCreate)));
@@ -170,6 +170,33 @@ TEST_F(LobbyFriendsTest, SeatAnswerOpensTheWaitingScreenOfThePlayersSide) {
   app.Advance(kSettle);
   EXPECT_FALSE(Visible(kJoin));
   EXPECT_EQ(Slot(kJoin, 2), "Waiting..");
+}
+
+// A waiting screen shows a slot per seat of the room, whichever side the player is on; a player
+// the server lists past that size still shows.
+TEST_F(LobbyFriendsTest, WaitingScreenShowsASlotPerSeatOfTheRoom) {
+  const struct {
+    const char* size;
+    State side;
+    int seats;
+  } cases[] = {{"twoPlayer", State::Create, 2}, {"threePlayer", State::Join, 3}, {"fourPlayer", State::Create, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    friends().onSelectButton(c.size);
+    friends().playerFriendState = c.side;
+    Inject("GTI", {{"_id", "room-1"}, {"is_teamup", false}, {"si", 0}, {"bv", 100}, {"uid", "u-17"}, {"gt", "private"},
+                   {"pi", Json::array({{{"uid", "u-17"}, {"si", 0}, {"token", "blue"},
+                                        {"ui", {{"un", "Meera"}, {"pp", ""}, {"ult", "guest"}}}}})},
+                   {"adminID", "u-17"}});
+    app.Advance(kSettle);
+    const char* screen = c.side == State::Join ? kJoin : kCreate;
+    for (int slot = 1; slot <= 4; ++slot)
+      EXPECT_EQ(Visible(std::string(screen) + "/BG/AllProfile/Player" + std::to_string(slot)), slot <= c.seats)
+          << "slot " << slot;
+  }
+  create().ShowSeats(2);
+  Inject("JT", {{"_id", "r1"}, {"si", 3}, {"ap", 2}, {"un", "Bilal"}, {"pp", ""}, {"ult", "guest"}});
+  EXPECT_TRUE(Visible(std::string(kCreate) + "/BG/AllProfile/Player4"));
 }
 
 TEST_F(LobbyFriendsTest, CountdownFromThePttTime) {

@@ -1,5 +1,6 @@
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -129,6 +130,59 @@ TEST_F(LobbyLocalSetupTest, PlayStoresTheNamesAndOpensTheTable) {
   app.Advance(0.2);
   EXPECT_EQ(app.Scene(), SceneNames::LudoPlay);
   EXPECT_TRUE(TakeRequests().empty());
+}
+
+// After a team-up game the lobby loads again and a single game of two is set up without
+// touching the mode marks: it is played as shown, single, with the typed names.
+TEST_F(LobbyLocalSetupTest, ANewGameStartsFromItsOwnChoices) {
+  app.gs->offlineMode = GS::OfflineMode::Teamup;
+  app.gs->offlinedata.seats = {0, 1, 2, 3};
+  app.Load(SceneNames::LudoDashBoard);
+  Tap("LocalMultiplayer");
+  Tap("nextOnModeSelection");
+  Type(std::string(kNames) + "/Twoplayer/FirstSelection/Player1/Player1Name", "Asha");
+  Type(std::string(kNames) + "/Twoplayer/FirstSelection/Player2/Player2Name", "Bilal");
+  local().onSelectButton("Play");
+  EXPECT_EQ(app.gs->offlineMode, GS::OfflineMode::Single);
+  EXPECT_EQ(app.gs->offlinedata.FirstplayerName, "Asha");
+  EXPECT_EQ(app.gs->offlinedata.TwoplayerName, "Bilal");
+  EXPECT_EQ(app.gs->offlinedata.seats, (std::vector<int>{0, 2}));
+}
+
+// Three players each play the colour picked in their row: each sits at that colour's seat
+// around the first player's, and is named there.
+TEST_F(LobbyLocalSetupTest, ThreePlayersSitAtTheSeatsOfTheirColours) {
+  const struct {
+    std::vector<const char*> picks;
+    const char* first;
+    std::vector<int> seats;
+    std::array<const char*, 4> names;  // by seat; "-" untouched
+  } cases[] = {
+      {{}, "blue", {0, 2, 3}, {"A", "-", "B", "C"}},                 // blue, green, yellow
+      {{"T2Player2"}, "blue", {0, 1, 3}, {"A", "B", "-", "C"}},      // blue, red, yellow
+      {{"T2Player1"}, "red", {0, 1, 2}, {"A", "B", "C", "-"}},       // red, green, yellow
+      {{"T4Player2"}, "blue", {0, 2, 3}, {"A", "-", "C", "B"}},      // blue, yellow, green
+      {{"T4Player1", "T1Player3"}, "yellow", {0, 1, 3}, {"A", "C", "-", "B"}},  // yellow, green, blue
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    app.Load(SceneNames::LudoDashBoard);
+    app.gs->offlinedata = {};
+    app.gs->offlinedata.TwoplayerName = app.gs->offlinedata.ThreeplayerName = app.gs->offlinedata.FourplayerName = "-";
+    Tap("LocalMultiplayer");
+    Tap("nextOnModeSelection");
+    Tap("selectThree");
+    for (const char* pick : c.picks) local().onSelectToken(pick);
+    local().Threeplayer1Name.get()->SetText("A");
+    local().Threeplayer2Name.get()->SetText("B");
+    local().Threeplayer3Name.get()->SetText("C");
+    local().onSelectButton("Play");
+    const auto& d = app.gs->offlinedata;
+    EXPECT_EQ(color(), c.first);
+    EXPECT_EQ(d.seats, c.seats);
+    EXPECT_EQ((std::array<std::string, 4>{d.FirstplayerName, d.TwoplayerName, d.ThreeplayerName, d.FourplayerName}),
+              (std::array<std::string, 4>{c.names[0], c.names[1], c.names[2], c.names[3]}));
+  }
 }
 
 // Team-up seats take the fields in the order first, third, second, fourth, whichever panel

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "ludo/lobby/LudoGameManager.h"
 #include "ludo/lobby/OnlineController.h"
+#include "ludo/lobby/PlayWithFriendsController.h"
 #include "shell/loading/LudoLoading.h"
 #include "tests/ludo/LobbyFixture.h"
 
@@ -114,10 +115,10 @@ TEST_F(LobbyTest, FeeListAnswers) {
   EXPECT_EQ(app.gs->gameinfo.bootInfo[1].bootID, "f1");
   EXPECT_EQ(app.gs->MinBoot, 1000);
   EXPECT_EQ(app.gs->MaxBoot, 100);
-  // Both set-up screens ask for the prize at the first fee: online for two, friends for four.
+  // Both set-up screens ask for the prize at the first fee, each for its room size (two here).
   EXPECT_EQ(TakeRequests(), (Requests{R"({"en":"GWA","data":{"game_id":"","mode_id":"","ms":2,"bv":1000,)"
                                       R"("from_plus":false,"is_teamup":false}})",
-                                      R"({"en":"GWA","data":{"game_id":"","mode_id":"","ms":4,"bv":1000,)"
+                                      R"({"en":"GWA","data":{"game_id":"","mode_id":"","ms":2,"bv":1000,)"
                                       R"("from_plus":false,"is_teamup":false}})"}));
 
   Inject("GMDS", {{"tables_category", Json::array({{{"_id", "\"g0\""}, {"fee", "\"250\""}}})}});
@@ -182,12 +183,31 @@ TEST_F(LobbyTest, RefusalAndChipsPopups) {
     EXPECT_TRUE(Find(hidden)->rect().hidden()) << hidden;
 }
 
-TEST_F(LobbyTest, PrizeAnswerReachesBothSetUpScreens) {
-  Inject("GWA", {{"win_amount", "\"1,800\""}});
-  EXPECT_EQ(Text("PlayOnlineScreen/BG/GameSelection/MainIcon/WinBG/WinText"), "1,800");
-  EXPECT_EQ(Text("PlayWithFriendsScreen/BG/CreateRoomScreen/MainIcon/WinBG/WinText"), "1,800");
+// A prize answer names no room: each goes to the one screen that asked, in the order asked, so
+// each screen shows the prize of its own room size and fee.
+TEST_F(LobbyTest, EachPrizeAnswerGoesToTheScreenThatAskedForIt) {
+  const std::string online = "PlayOnlineScreen/BG/GameSelection/MainIcon/WinBG/WinText";
+  const std::string friends = "PlayWithFriendsScreen/BG/CreateRoomScreen/MainIcon/WinBG/WinText";
+  Tap("PlayWithFriends");
+  Tap("PlayWithFriendsScreen/PlayerSelect/PlayerSelection/FourPlayer/fourPlayer");
+  Inject("GMDS", Fees({100}));
+  EXPECT_EQ(TakeRequests(), (Requests{R"({"en":"GWA","data":{"game_id":"","mode_id":"","ms":2,"bv":100,)"
+                                      R"("from_plus":false,"is_teamup":false}})",
+                                      R"({"en":"GWA","data":{"game_id":"","mode_id":"","ms":4,"bv":100,)"
+                                      R"("from_plus":false,"is_teamup":false}})"}));
+  Inject("GWA", {{"win_amount", "\"180\""}});
+  Inject("GWA", {{"win_amount", "360"}});
+  EXPECT_EQ(Text(online), "180");
+  EXPECT_EQ(Text(friends), "360");
+
+  // A prize nobody asked for changes nothing; one without "win_amount" still answers its ask.
+  Inject("GWA", {{"win_amount", "999"}});
+  OnlineController::Inst->onSelectButton("fourPlayer");
+  PlayWithFriendsController::Inst->onClickPlusBtn();
   Inject("GWA", Json::object());
-  EXPECT_EQ(Text("PlayOnlineScreen/BG/GameSelection/MainIcon/WinBG/WinText"), "1,800");
+  Inject("GWA", {{"win_amount", "500"}});
+  EXPECT_EQ(Text(online), "180");
+  EXPECT_EQ(Text(friends), "500");
 }
 
 // Sound and vibration are on whenever the lobby loads; the settings buttons switch them at once

@@ -138,6 +138,36 @@ TEST(OfflinePlaying, GamesOfTwoThreeAndFourPlayToTheFinishingOrder) {
   }
 }
 
+// Three players in blue, green and yellow: the seats of those colours play, in seat order, each
+// under its own name; red's seat stays empty.
+TEST(OfflinePlaying, ThreePlayersPlayTheColoursTheyPicked) {
+  LudoTable table("blue", true, 3, GS::OfflineMode::Single, [](GS& gs) {
+    gs.offlinedata.seats = {0, 2, 3};
+    gs.offlinedata.ThreeplayerName = "Bilal";
+    gs.offlinedata.FourplayerName = "Chen";
+  });
+  EXPECT_EQ(table.yard("blue").player, 0);
+  EXPECT_EQ(table.yard("red").player, -1);
+  EXPECT_EQ(table.yard("green").player, 2);
+  EXPECT_EQ(table.yard("yellow").player, 3);
+  EXPECT_EQ(table.panel("P3").UserName.get()->text, "Bilal");
+  EXPECT_EQ(table.panel("P4").UserName.get()->text, "Chen");
+  EXPECT_TRUE(table.panel("P2").PlayerHome.get()->PlayerProfile.get()->rect().hidden());
+  EXPECT_EQ(Referee().NextSeat(0), 2);
+  EXPECT_EQ(Referee().NextSeat(2), 3);
+  EXPECT_EQ(Referee().NextSeat(3), 0);
+  Seeded(9);
+  NearTheEnd(table, {"blue", "green", "yellow"});
+  Referee().SetUTS(0);
+  for (int seat : PlayUntilDecided(table)) EXPECT_NE(seat, 1);
+  ASSERT_TRUE(Referee().winnerDeclare);
+  const auto& d = table.app.gs->offlinedata;
+  std::vector<std::string> order = {d.FirstWinner, d.SecondWinner, d.ThirdWinner};
+  const std::vector<std::string> names = {"Asha", "Bilal", "Chen"};
+  EXPECT_TRUE(std::is_permutation(order.begin(), order.end(), names.begin(), names.end()));
+  table.Shot("OfflinePlaying", "three_players_picked_colours");
+}
+
 TEST(OfflinePlaying, TeamUpEndsWhenBothPartnersAreHome) {
   LudoTable table("blue", true, 4, GS::OfflineMode::Teamup);
   Seeded(5);

@@ -16,8 +16,8 @@ namespace {
 using Kind = InputScript::Action::Kind;
 
 constexpr char kForms[] =
-    "expected 'at SECONDS tap TARGET', 'at SECONDS type TARGET TEXT', 'when scene NAME [within SECONDS]' or "
-    "'when visible TARGET [within SECONDS]'";
+    "expected 'at SECONDS tap TARGET', 'at SECONDS type TARGET TEXT', 'at SECONDS pause|resume|quit', "
+    "'when scene NAME [within SECONDS]' or 'when visible TARGET [within SECONDS]'";
 
 std::optional<double> seconds(const std::string& word) {
   double value = 0;
@@ -31,16 +31,16 @@ bool atEnd(std::istringstream& words) {
   return !(words >> extra);
 }
 
-// "at SECONDS tap TARGET", "at SECONDS type TARGET TEXT", "at SECONDS pause" or
-// "at SECONDS resume", after the "at".
+// "at SECONDS tap TARGET", "at SECONDS type TARGET TEXT", "at SECONDS pause", "at SECONDS resume"
+// or "at SECONDS quit", after the "at".
 bool ParseAction(std::istringstream& words, InputScript::Action& action) {
   std::string when, verb;
   words >> when >> verb;
   auto time = seconds(when);
   if (!time) return false;
   action.at = *time;
-  if (verb == "pause" || verb == "resume") {
-    action.kind = verb == "pause" ? Kind::Pause : Kind::Resume;
+  if (verb == "pause" || verb == "resume" || verb == "quit") {
+    action.kind = verb == "pause" ? Kind::Pause : verb == "resume" ? Kind::Resume : Kind::Quit;
     return atEnd(words);
   }
   words >> action.target;
@@ -155,6 +155,11 @@ bool InputScript::Wait(eng::Engine& engine, const Action& a, double elapsed) {
 }
 
 void InputScript::Perform(eng::Engine& engine, const Action& a) {
+  if (a.kind == Kind::Quit) {
+    eng::LogInfo("input: quit");
+    engine.Quit();
+    return;
+  }
   if (a.kind == Kind::Pause || a.kind == Kind::Resume) {
     eng::LogInfo(std::string("input: ") + (a.kind == Kind::Pause ? "pause" : "resume"));
     engine.SetPaused(a.kind == Kind::Pause);

@@ -11,6 +11,7 @@ class Engine;
 //   at SECONDS tap TARGET
 //   at SECONDS type TARGET TEXT
 //   at SECONDS pause | resume      (the app goes to the background and comes back)
+//   at SECONDS quit                (the run ends, as if its time were up)
 //   when scene NAME [within SECONDS]
 //   when visible TARGET [within SECONDS]
 // A `when` line waits until that scene is active or that object can be seen; the `at` lines
@@ -23,7 +24,7 @@ class InputScript {
   static constexpr double kDefaultWait = 30;
 
   struct Action {
-    enum class Kind { Tap, Type, WhenScene, WhenVisible, Pause, Resume } kind = Kind::Tap;
+    enum class Kind { Tap, Type, WhenScene, WhenVisible, Pause, Resume, Quit } kind = Kind::Tap;
     // A tap or a typing: seconds after its part of the script began; a wait: its time-out.
     double at = 0;
     std::string target;  // object, or the scene's name

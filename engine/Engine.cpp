@@ -161,6 +161,7 @@ void Engine::Run(long maxFrames, double maxSeconds) {
     if (next < done) next = done;  // behind: do not try to catch up
     std::this_thread::sleep_until(next);
   }
+  maybeScreenshotScene(true);  // a run that ends leaves its scene: the shot it owes is taken
 }
 
 }  // namespace eng

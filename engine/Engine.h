@@ -53,7 +53,8 @@ class Engine {
   void SetRealClock(const Clock* clock);
   // One frame of `dt` seconds of game time.
   void Step(double dt);
-  // Real-time loop at the screen's target frame rate until Quit or the limits.
+  // Real-time loop at the screen's target frame rate until Quit or the limits; a scene
+  // screenshot still due is taken as it ends.
   void Run(long maxFrames = -1, double maxSeconds = -1);
   void Quit() { quit_ = true; }
   bool quitting() const { return quit_; }

@@ -4,6 +4,7 @@
 
 #include "app/InputScript.h"
 #include "engine/Engine.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 
 namespace {
@@ -29,7 +30,8 @@ TEST(InputScript, ReadsTapsAndTypedTextInTimeOrder) {
 
 TEST(InputScript, AMalformedLineIsAnErrorNamingIt) {
   const char* bad[] = {"at x tap A",   "at 1 poke A",  "at 1 tap",      "tap A",       "at -1 tap A",
-                       "at 1 tap A B", "at 1s tap A",  "at 1 pause A",  "at resume"};
+                       "at 1 tap A B", "at 1s tap A",  "at 1 pause A",  "at resume",
+                       "at 1 quit now", "at quit"};
   for (const char* line : bad) {
     std::string error;
     EXPECT_FALSE(InputScript::Parse(std::string("at 0 tap Ok\n") + line + "\n", error)) << line;
@@ -121,6 +123,20 @@ TEST(InputScriptPlay, PauseAndResumeSendTheAppToTheBackgroundAndBack) {
   EXPECT_FALSE(table.engine.paused());
 }
 
+TEST(InputScriptPlay, QuitEndsTheRunWhenItIsDueWithoutAFailure) {
+  Table table;
+  auto script = table.Play("when visible P1/Dice within 5\nat 0.3 quit\nat 0.5 tap P1/Dice\n", 5);
+  EXPECT_TRUE(table.engine.quitting());
+  EXPECT_EQ(script.failure(), "");
+  EXPECT_EQ(table.rolls, 0);
+  EXPECT_FALSE(script.finished());
+  EXPECT_EQ(script.actions()[1].kind, InputScript::Action::Kind::Quit);
+  // The dice show about 1.5 s in (the table loads at 0.5 s and shows them a second later), so
+  // the quit is due about 1.8 s in, and not before.
+  EXPECT_GT(eng::Time::time(), 1.75);
+  EXPECT_LT(eng::Time::time(), 2.1);
+}
+
 TEST(InputScriptPlay, AWaitThatRunsOutFailsTheRunNamingWhatItWaitedFor) {
   struct Case {
     const char* script;
@@ -133,6 +149,8 @@ TEST(InputScriptPlay, AWaitThatRunsOutFailsTheRunNamingWhatItWaitedFor) {
        "input line 1: waited 0.3 s for visible P1/Dice; there is no such object in scene Lobby"},
       {"when scene Table\nwhen visible Dice within 0.2\nat 0 tap Dice\n",
        "input line 2: waited 0.2 s for visible Dice; it is hidden in scene Table"},
+      {"when scene Results within 0.4\nat 0 quit\n",
+       "input line 1: waited 0.4 s for scene Results; the scene is Lobby"},
   };
   for (const auto& c : cases) {
     Table table;

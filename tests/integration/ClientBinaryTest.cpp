@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -34,6 +35,33 @@ TEST(ClientBinary, HeadlessFramesEndCleanlyWithAScreenshotThatIsNotBlank) {
     for (int x = 0; x < image->w; x += 4) colours.insert(pixels[y * (image->pitch / 4) + x]);
   SDL_FreeSurface(image);
   EXPECT_GT(colours.size(), 8u) << "the first frame is one flat colour";
+}
+
+// A script's quit ends the run well before its ceiling, with the screenshots it owes: the
+// last frame and the splash scene, which had not settled yet.
+TEST(ClientBinary, AScriptsQuitEndsTheRunWithExitCodeZeroAndItsScreenshots) {
+  ScratchDir dir;
+  { std::ofstream(dir.file("quit.input")) << "at 0.3 quit\n"; }
+  ASSERT_EQ(runClient({"--headless", "--seconds", "300", "--input", dir.file("quit.input"), "--screenshot",
+                       dir.file("last.png"), "--screenshot-dir", dir.path(), "--data-dir", dir.path(),
+                       "--reachability", "offline"},
+                      dir.file("err.txt")),
+            0);
+  EXPECT_TRUE(std::filesystem::exists(dir.file("last.png")));
+  EXPECT_TRUE(std::filesystem::exists(dir.file("Splace.png")));
+}
+
+TEST(ClientBinary, AWaitThatFailsBeforeTheQuitEndsTheRunWithExitCodeThreeAndItsReason) {
+  ScratchDir dir;
+  { std::ofstream(dir.file("wait.input")) << "when scene Nowhere within 0.5\nat 0 quit\n"; }
+  EXPECT_EQ(runClient({"--headless", "--seconds", "300", "--input", dir.file("wait.input"), "--data-dir", dir.path(),
+                       "--reachability", "offline"},
+                      dir.file("err.txt")),
+            3);
+  std::ifstream err(dir.file("err.txt"));
+  std::string line, last;
+  while (std::getline(err, line)) last = line;
+  EXPECT_EQ(last.rfind("tezro: input line 1: waited 0.5 s for scene Nowhere; the scene is ", 0), 0u) << last;
 }
 
 // Checked before anything starts: none of these may run and fail later, or never end.

@@ -29,6 +29,10 @@ void WinningController::OnClickTicktesButtons(const std::string& btnName) {
   Play(&SoundManager::ButtonClick);
   auto button = Prize::ByButton(btnName);
   if (!button || !GS::Inst) return;
+  if (Taken(button->prize->id)) {
+    eng::LogInfo("WinningController: " + btnName + " is taken already, no claim sent");
+    return;
+  }
   int chips = 0;
   try {
     chips = BasicStuff::ToInt(EventEnvelope(GS::Inst->*(button->prize->amount)));
@@ -45,6 +49,12 @@ void WinningController::OnReceiveTicktesButtons(const std::string& btnName, bool
   auto button = Prize::ByButton(btnName);
   if (!button) return;
   if (!status) {
+    // Refused because another player's claim of it reached the server first: the ticket is
+    // still good for the other prizes.
+    if (Taken(button->prize->id)) {
+      eng::LogInfo("WinningController: " + btnName + " refused, taken by another player first");
+      return;
+    }
     ticketTranparentLayer(button->slot);
     return;
   }
@@ -70,6 +80,12 @@ void WinningController::OnReceiveClaimEvent(const std::string& claim, int id) {
 void WinningController::Cover(Prize::Id prize) {
   for (auto& cover : covers[prize])
     if (auto* object = cover.get()) object->rect().SetScale(1);
+}
+
+bool WinningController::Taken(Prize::Id prize) const {
+  for (const auto& cover : covers[prize])
+    if (auto* object = cover.get(); object && !object->rect().hidden()) return true;
+  return false;
 }
 
 void WinningController::ticketTranparentLayer(int ticketNo) {

@@ -39,6 +39,8 @@ class WinningController : public eng::Component {
   void InActiveFourCornersButtons() { Cover(Prize::FourCorners); }
   void InActiveFullHouseButtons() { Cover(Prize::FullHouse); }
   void Cover(Prize::Id prize);
+  // Whether this panel shows the prize as taken.
+  bool Taken(Prize::Id prize) const;
 
   // Dims ticket `ticketNo` (1..3) and takes its claim panel away for the rest of the game.
   void ticketTranparentLayer(int ticketNo);

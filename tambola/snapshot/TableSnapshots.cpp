@@ -1,5 +1,6 @@
 #include "tambola/snapshot/TableSnapshots.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "tambola/claims/Prizes.h"
 #include "tambola/claims/WinningController.h"
 #include "tambola/room/TambolaCreateJoinController.h"
+#include "tambola/snapshot/TicketReconcile.h"
 #include "tambola/table/TambolaMatchController.h"
 #include "tambola/ticket/TicketController.h"
 
@@ -65,6 +67,14 @@ TambolaCreateJoinController* Room() {
   auto* room = TambolaCreateJoinController::Inst;
   if (!room || room->destroyed()) return nullptr;
   return room;
+}
+
+// The rows slot n holds now, in the form a snapshot lists a ticket.
+Json KnownRows(int n) {
+  Json rows = Json::array();
+  for (const Json* row : TicketController::RowsOf(n))
+    if (row) rows.push_back(*row);
+  return rows;
 }
 
 TambolaMatchController* Table() {
@@ -162,17 +172,6 @@ void TableSnapshots::TADT_DATA_SET(const Json& data) {
   if (auto* first = TicketController::Slot(1)) first->setWinningChips();
 }
 
-std::vector<int> TableSnapshots::SlotsGone(int entries, int bought) {
-  if (bought < 1 || bought > 3 || entries >= 3) return {};
-  static const std::vector<int> kGone[3][3] = {
-      // bought 1, 2, 3
-      {{1}, {1, 2}, {1, 2, 3}},  // no entries
-      {{}, {2}, {1, 2}},         // one entry
-      {{}, {}, {3}},             // two entries
-  };
-  return kGone[std::max(entries, 0)][bought - 1];
-}
-
 void TableSnapshots::set_RJTT_GTI_Data(const Json& data) {
   auto& gs = State();
   auto& receiver = Receiver();
@@ -182,22 +181,22 @@ void TableSnapshots::set_RJTT_GTI_Data(const Json& data) {
   gs.table_ID = BasicStuff::Read(data, "_id");
   gs.gameinfo.tabelId = gs.table_ID;
 
-  int entries = 0;
-  std::vector<int> blocked;
+  std::vector<int> kept, blocked;
   for (const auto& entry : Players(data)) {
     if (!Seated(entry) || BasicStuff::ReadInt(entry, "si") != gs.userinfo.Player_Seat) continue;
     gs.ticketNumber = BasicStuff::ReadInt(entry, "ticket");
     const Json& tickets = BasicStuff::At(entry, "ticketsNo");
     if (!tickets.is_array()) throw BadValue("\"ticketsNo\" is no list");
-    for (int n = 1; n <= 3 && n <= static_cast<int>(tickets.size()); ++n) {
-      if (n == 3 && tickets.size() != 3) break;
-      const Json& ticket = tickets[n - 1];
-      if (ticket.is_array() && ticket.empty())
+    const std::vector<int> slots = TicketReconcile::Place(tickets, gs.ticketNumber, KnownRows);
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+      const int n = slots[i];
+      if (n == 0) continue;
+      kept.push_back(n);
+      if (tickets[i].is_array() && tickets[i].empty())
         blocked.push_back(n);
       else
-        StoreRows(n, ticket);
+        StoreRows(n, tickets[i]);
     }
-    entries = static_cast<int>(tickets.size());
     receiver.User_check = BasicStuff::At(entry, "check_no");
   }
 
@@ -212,8 +211,10 @@ void TableSnapshots::set_RJTT_GTI_Data(const Json& data) {
     if (auto* slot = TicketController::Slot(n))
       if (auto* panel = slot->winning()) panel->ticketTranparentLayer(n);
   setTicketsClaims(data);
-  for (int n : SlotsGone(entries, gs.ticketNumber))
-    if (auto* slot = TicketController::Slot(n)) slot->onReceiveDeleteTicket();
+  // The slots of tickets the snapshot no longer lists are gone.
+  for (int n = 1; n <= std::min(gs.ticketNumber, TicketController::kSlots); ++n)
+    if (std::find(kept.begin(), kept.end(), n) == kept.end())
+      if (auto* slot = TicketController::Slot(n)) slot->onReceiveDeleteTicket();
   ForOwnedSlots([](TicketController& slot) { slot.onSetTicketNumber(); });
   BasicStuff::Read(data, "mode");
   BasicStuff::Read(data, "gt");

@@ -1,6 +1,4 @@
 #pragma once
-#include <vector>
-
 #include "core/EventEnvelope.h"
 
 // The readers of the four events that describe a Tambola table: "GTIT" (seated, still in the
@@ -14,7 +12,4 @@ class TableSnapshots {
   static void TADT_DATA_SET(const EventEnvelope& data);
   static void set_RJTT_GTI_Data(const EventEnvelope& data);
   static void setTicketsClaims(const EventEnvelope& data);
-
-  // The slots a snapshot removes when it brings `entries` tickets of the `bought` (1..3).
-  static std::vector<int> SlotsGone(int entries, int bought);
 };

@@ -205,6 +205,8 @@ void AddBanner(eng::GameObject& root) {
   glow->SetActive(false);
   controller->animator = glow;
   auto* ribbon = MakePanel(*banner, "Ribbon", {120, 24, 40, 240}, 24);
+  // The banner only tells: taps go through to the tickets under it.
+  ribbon->GetComponent<eng::Image>()->raycastTarget = false;
   ribbon->rect().Place({0.5f, 0.5f}, {0, 0}, {560, 150});
   for (const auto& prize : Prize::All()) {
     auto* object = ribbon->AddChild(prize.buttonStem);

@@ -112,6 +112,56 @@ TEST(TambolaVerdicts, ByStatusTicketTicketsHeldAndSeat) {
   }
 }
 
+TEST_F(ClaimsTest, APrizeAlreadyTakenSendsNoClaim) {
+  Open(2);
+  Claim(true, "top", 0, 1);
+  EXPECT_TRUE(t.app.Tap(t.slot(2)->claimPanel.get()->Find("TopLine2")->path()));
+  panel(1).OnClickTicktesButtons("TopLine1");
+  EXPECT_TRUE(t.Sent("CLAIM").empty());
+  EXPECT_FALSE(blocked(1));
+  EXPECT_FALSE(blocked(2));
+  panel(1).OnClickTicktesButtons("MiddleLine1");
+  EXPECT_EQ(t.Sent("CLAIM").size(), 1u) << "the prizes still open take their claims";
+}
+
+TEST_F(ClaimsTest, AClaimRefusedBecauseAnotherLandedFirstLeavesTheTicketOpen) {
+  Open(2);
+  panel(1).OnClickTicktesButtons("TopLine1");
+  Claim(true, "top", 0, 1);  // another player's top line reaches the server first
+  Claim(false, "top", 1, 0);
+  EXPECT_FALSE(blocked(1));
+  EXPECT_TRUE(covered(1, Prize::TopLine));
+  panel(1).OnClickTicktesButtons("MiddleLine1");
+  EXPECT_EQ(t.Sent("CLAIM").size(), 2u) << "the ticket still claims";
+  Claim(false, "middle", 1, 0);
+  EXPECT_TRUE(blocked(1)) << "a refusal of a prize still open blocks the ticket";
+}
+
+TEST(TambolaMarksDuringAnimations, EveryNumberStaysTappable) {
+  struct Case {
+    const char* what;
+    int ticketNo, seat;
+  };
+  for (const Case& c : {Case{"another player's banner", 0, 1}, Case{"the own prize animation", 2, 0}}) {
+    TambolaFixture t;
+    Json tickets = Json::array({TambolaFixture::Ticket(1), TambolaFixture::Ticket(31), TambolaFixture::Ticket(61)});
+    t.SeatAt("normal", tickets);
+    t.MatchData({0, 1, 2});
+    t.Event("CLAIM", {{"status", true}, {"claim", "top"}, {"ticketNo", c.ticketNo}, {"totalc", 5}, {"user", {{"si", c.seat}}}});
+    t.app.Advance(0.6);
+    int taps = 0, missed = 0;
+    for (int n = 1; n <= 3; ++n)
+      for (int row = 0; row < 3; ++row)
+        for (int col = 1; col <= 9; ++col) {
+          if (t.cellText(n, row, col).empty()) continue;
+          ++taps;
+          if (!t.app.Tap(t.cell(n, row, col)->path())) ++missed;
+        }
+    EXPECT_EQ(missed, 0) << c.what;
+    EXPECT_EQ(t.Sent("UCN").size(), static_cast<std::size_t>(taps)) << c.what;
+  }
+}
+
 TEST_F(ClaimsTest, AWonPrizeShowsItsPictureForThreeSecondsAndTheBannerForTwo) {
   Open(3);
   Claim(true, "full_house", 3, 2);

@@ -152,7 +152,8 @@ TEST(TambolaReturn, TicketsAreReconciledByTheEntriesTheSnapshotBrings) {
   const Case cases[] = {
       {3, Json::array({a, blank, c}), {1, 2, 3}, {2}, "1"},
       {3, Json::array({a, b}), {1, 2}, {}, "1"},
-      {3, Json::array({b}), {3}, {}, ""},
+      // Rows this run never held: the kept tickets take the first slots, with their numbers.
+      {3, Json::array({b}), {1}, {}, "31"},
       {2, Json::array({b}), {1}, {}, "31"},
       {1, Json::array(), {}, {}, ""},
   };
@@ -176,9 +177,46 @@ TEST(TambolaReturn, TicketsAreReconciledByTheEntriesTheSnapshotBrings) {
     if (!k.slot1First.empty()) {
       EXPECT_EQ(t.cellText(1, 0, 1), k.slot1First) << tag;
     }
-    if (k.bought == 3 && k.shown.size() == 1) {
-      EXPECT_EQ(t.cellText(3, 0, 1), "") << "slot 3 keeps its earlier rows, blank cells empty";
-      EXPECT_EQ(t.cellText(3, 0, 2), "62");
+    if (k.shown.size() == 3) {
+      EXPECT_EQ(t.cellText(3, 0, 1), "61");
+      EXPECT_EQ(t.cellText(3, 0, 2), "") << "a blank cell shows nothing of an earlier ticket";
+    }
+  }
+}
+
+// Bought three, some deleted or blocked, then the link came back: the snapshot lists only the
+// kept tickets, and each goes back to the slot it had, under its own number.
+TEST(TambolaReturn, KeptTicketsGoBackToTheirOwnSlots) {
+  const Json blank = Json::array();
+  const Json a = TambolaFixture::Ticket(1), b = TambolaFixture::Ticket(31), c = TambolaFixture::Ticket(61);
+  struct Case {
+    Json tickets;
+    std::vector<int> shown, blocked;
+  };
+  const Case cases[] = {
+      {Json::array({b}), {2}, {}},
+      {Json::array({c}), {3}, {}},
+      {Json::array({a, c}), {1, 3}, {}},
+      {Json::array({b, blank}), {2, 3}, {3}},
+      {Json::array({a, b, c}), {1, 2, 3}, {}},
+  };
+  const char* firsts[] = {"1", "31", "61"};
+  for (const auto& k : cases) {
+    TambolaFixture t;
+    t.SeatAt("normal", Json::array({a, b, c}), 2);
+    Return(t);
+    t.Event("RJTT", Snapshot(3, k.tickets, Json::array(), Json::array({5})));
+    t.app.Frame();
+    const std::string tag = k.tickets.dump().substr(0, 30);
+    for (int n = 1; n <= 3; ++n) {
+      auto* slot = t.slot(n);
+      const bool shown = slot && slot->gameObject().activeInHierarchy();
+      ASSERT_EQ(shown, std::count(k.shown.begin(), k.shown.end(), n) == 1) << tag << " slot " << n;
+      if (!shown) continue;
+      EXPECT_EQ(t.cellText(n, 0, 1), firsts[n - 1]) << tag << " slot " << n;
+      EXPECT_EQ(slot->gameObject().Find("Band/Title")->GetComponent<eng::Text>()->text, "TICKET " + std::to_string(n));
+      const bool dim = !slot->TranparentLayer.get()->rect().hidden();
+      EXPECT_EQ(dim, std::count(k.blocked.begin(), k.blocked.end(), n) == 1) << tag << " slot " << n;
     }
   }
 }

@@ -401,7 +401,8 @@ module.exports = function tambola(table, options) {
     const fair = ticket && !ticket.deleted && !ticket.blocked && CLAIMS.includes(key) && !(key in game.taken) &&
                  holds(ticket.rows, key, called);
     if (fair) return award(game, me, key, ticketNo);
-    if (ticket) ticket.blocked = true;
+    // A claim that crossed another player's on the wire is refused without blocking the ticket.
+    if (ticket && !(key in game.taken)) ticket.blocked = true;
     table.send(link, "CLAIM", { status: false, claim: key, ticketNo });
     table.log("refused", { game: game.id, claim: key, ticketNo });
   }

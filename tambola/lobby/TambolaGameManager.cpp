@@ -18,6 +18,7 @@
 #include "shell/picture/IMGLoader.h"
 #include "shell/sound/SoundManager.h"
 #include "tambola/lobby/TicketManager.h"
+#include "tambola/room/TambolaCreateJoinController.h"
 
 namespace {
 
@@ -109,6 +110,7 @@ void TambolaGameManager::onSelectGameButtons(const std::string& btnName) {
     AskForOffers("playBlitz");
   } else if (btnName == "Party") {
     AskForOffers("PartyBack");
+    if (auto* room = TambolaCreateJoinController::Inst) room->OpenFresh();
     OpenPanelWithAnim(partyScreen.get());
   } else if (btnName == "PartyBack") {
     ClosePanelWithAnim(partyScreen.get());
@@ -177,12 +179,8 @@ void TambolaGameManager::OnReceiveGAT(const EventEnvelope& data) {
     card->ticketFee = fee;
     card->ticketNumber = count;
     const std::string feeText = BasicStuff::Read(offer, "fee");
-    if (party) {
-      SetText(createTicketsCoins[i], feeText);
-      SetText(joinTicketsCoins[i], feeText);
-    } else {
-      SetText(ticketsCoins[i], feeText);
-    }
+    // A room charges its own fees, which its radios show; the offers only fill the cards.
+    if (!party) SetText(ticketsCoins[i], feeText);
   }
   if (!party) OpenPanelWithAnim(TicketScreen.get());
 }
@@ -196,6 +194,11 @@ void TambolaGameManager::OnReceiveFTAJ(const EventEnvelope& data) {
 void TambolaGameManager::OnReceiveIC_CHIPS() {
   Scale(chipsOver, 1);
   OpenPanelWithAnim(Child(chipsOver, "BG"));
+}
+
+void TambolaGameManager::openKeyBoard(eng::InputField* inputField) {
+  if (!inputField || !eng::Engine::Get().events().Focus(inputField))
+    eng::LogWarning("TambolaGameManager: no field to type into");
 }
 
 void TambolaGameManager::OpenPanelWithAnim(eng::GameObject* Panel) { PanelAnimations::OpenPanelWithAnim(Panel); }

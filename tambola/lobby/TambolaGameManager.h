@@ -9,6 +9,7 @@
 
 namespace eng {
 class GameObject;
+class InputField;
 class Text;
 }  // namespace eng
 
@@ -43,6 +44,8 @@ class TambolaGameManager : public eng::Component {
   void onSelectGameButtons(const std::string& btnName);
   void onClickOkayALert();
   void onClickOkChipsButton();
+  // Puts the typing focus on the field, so the device keyboard opens.
+  void openKeyBoard(eng::InputField* inputField);
 
   void OnReceiveGAT(const EventEnvelope& data);
   void OnReceiveFTAJ(const EventEnvelope& data);

@@ -63,17 +63,26 @@ void Radios(eng::GameObject& box, const std::string& stem, const Room& room, std
     auto* count = MakeLabel(*radio, "Count", std::to_string(i + 1) + (i ? " Tickets" : " Ticket"), 24, Theme::Text,
                             eng::Align::Left);
     count->rect().Fill(60, 8, 8, 44);
-    auto* fee = MakeLabel(*radio, "Fee", "-", 22, Look::Gold, eng::Align::Left);
+    auto* fee = MakeLabel(*radio, "Fee", std::to_string(TambolaCreateJoinController::kFees[i]), 22, Look::Gold,
+                          eng::Align::Left);
     fee->rect().Fill(60, 46, 8, 8);
     fees.emplace_back(fee->GetComponent<eng::Text>());
     Bind(radio, room);
   }
 }
 
-eng::InputField* Field(eng::GameObject& box, const char* name, const char* placeholder, float y) {
+// A text field whose tap opens the keyboard through the lobby.
+eng::InputField* Field(eng::GameObject& box, const char* name, const char* placeholder, float y,
+                       TambolaGameManager& manager) {
   auto* input = MakeInput(box, name, placeholder);
   input->rect().Place({0.5f, 1}, {0, y}, {520, Theme::InputHeight});
-  return input->GetComponent<eng::InputField>();
+  auto* field = input->GetComponent<eng::InputField>();
+  input->AddComponent<eng::Button>();
+  BindAction(*input, [lobby = eng::Ref<TambolaGameManager>(&manager), typed = eng::Ref<eng::InputField>(field)](
+                         const std::string&) {
+    if (auto* l = lobby.get()) l->openKeyBoard(typed.get());
+  });
+  return field;
 }
 
 eng::GameObject* ActionButton(eng::GameObject& box, const char* name, const char* label, eng::Vec2 at,
@@ -86,7 +95,7 @@ eng::GameObject* ActionButton(eng::GameObject& box, const char* name, const char
 void AddCreate(eng::GameObject& panel, TambolaCreateJoinController& c, TambolaGameManager& manager, const Room& room) {
   auto* box = Popup(panel, "CreatePopup", "Create a room")->Find("BG");
   CodeLine(*box, -100);
-  auto* name = Field(*box, "PartyName", "Room name", -160);
+  auto* name = Field(*box, "PartyName", "Room name", -160, manager);
   name->onEndEdit.Subscribe(&c, [room, name](const std::string&) {
     if (auto* r = room.get()) r->OnEnterEndPartyName(name);
   });
@@ -96,7 +105,7 @@ void AddCreate(eng::GameObject& panel, TambolaCreateJoinController& c, TambolaGa
 
 void AddJoin(eng::GameObject& panel, TambolaCreateJoinController& c, TambolaGameManager& manager, const Room& room) {
   auto* box = Popup(panel, "JoinPopup", "Join a room")->Find("BG");
-  auto* code = Field(*box, "JoinId", "Room code", -110);
+  auto* code = Field(*box, "JoinId", "Room code", -110, manager);
   code->onEndEdit.Subscribe(&c, [room, code](const std::string&) {
     if (auto* r = room.get()) r->OnEnterEndJoinId(code);
   });

@@ -83,6 +83,12 @@ void TambolaCreateJoinController::Awake() {
   };
   roomId = codeText("CreatePopup/BG/YourCode");
   waitRoomId = codeText("WaitingFoPlayers/BG/YourCode");
+  auto fieldAt = [&panel](const char* path) -> eng::InputField* {
+    auto* input = panel.Find(path);
+    return input ? input->GetComponent<eng::InputField>() : nullptr;
+  };
+  partyNameField = fieldAt("CreatePopup/BG/PartyName");
+  joinIdField = fieldAt("JoinPopup/BG/JoinId");
   playBtn = panel.Find("WaitingFoPlayers/BG/PlayBtn");
   joinBtn = panel.Find("WaitingFoPlayers/BG/JoinBtn");
   for (auto* path : {"CreatePopup/BG/YourCode", "WaitingFoPlayers/BG/YourCode", "WaitingFoPlayers/BG/PlayBtn"})
@@ -136,7 +142,7 @@ void TambolaCreateJoinController::onSelectGameButtons(const std::string& btnName
     Send([this](SocketEventManager& m) { return m.SEND_CPTT_DATA(ticketValue, kRoomSeats, randomString, partyName); });
     Overlay(true);
   } else if (btnName == "joinTable") {
-    if (joinId.empty()) return openAlertPopup("Please enter room name");
+    if (joinId.empty()) return openAlertPopup("Please enter room code");
     Overlay(true);
     Send([this](SocketEventManager& m) { return m.SEND_JFPTT_DATA(ticketValue, joinId); });
   } else if (btnName == "JOINOpponent") {
@@ -178,12 +184,28 @@ void TambolaCreateJoinController::OnEnterEndJoinId(eng::InputField* inputField) 
 
 void TambolaCreateJoinController::onClickAcceptButton() {
   Send([this](SocketEventManager& m) { return m.SEND_ATR_DATA(request_Id, s_ID, tb_Id, bv); });
-  Show(NotificatioPopUp, false);
+  NextRequest();
 }
 
 void TambolaCreateJoinController::onClickDeniedButton() {
   Send([this](SocketEventManager& m) { return m.SEND_RFPT_DATA(request_Id); });
-  Show(NotificatioPopUp, false);
+  NextRequest();
+}
+
+void TambolaCreateJoinController::OpenFresh() {
+  for (auto* inRoom : {&waitPlayerScreen, &endGameScreen})
+    if (auto* p = inRoom->get(); p && !p->rect().hidden()) return;
+  for (auto* popup : {&createScreen, &joinScreen}) {
+    if (auto* box = BG(*popup)) box->rect().SetScale(0);
+    Show(*popup, false);
+  }
+  Show(alertPopUp, false);
+  partyName.clear();
+  joinId.clear();
+  for (auto* field : {&partyNameField, &joinIdField})
+    if (auto* f = field->get()) f->SetText({});
+  ChooseTickets(join, 1);
+  ChooseTickets(create, 1);
 }
 
 void TambolaCreateJoinController::resetRoomID() {
@@ -192,18 +214,40 @@ void TambolaCreateJoinController::resetRoomID() {
 }
 
 void TambolaCreateJoinController::onReceiveIFPTEvent(const EventEnvelope& data) {
-  // One request is pending at a time: a newer one replaces it, and the popup shows the newer.
-  request_Id.clear();
-  s_ID.clear();
-  tb_Id.clear();
-  bv = 0;
-  request_Id = BasicStuff::Read(data, "_id");
-  tb_Id = BasicStuff::Read(data, "t_id");
-  bv = BasicStuff::ReadInt(data, "bv");
-  if (GetCreateJoin == createJoin::Join) return;
-  SetText(notifyText, BasicStuff::Read(data, "msg"));
+  JoinRequest request;
+  request.id = BasicStuff::Read(data, "_id");
+  request.table = BasicStuff::Read(data, "t_id");
+  request.fee = BasicStuff::ReadInt(data, "bv");
+  if (GetCreateJoin == createJoin::Join) {
+    request_Id = request.id;
+    tb_Id = request.table;
+    bv = request.fee;
+    s_ID.clear();
+    return;
+  }
+  request.message = BasicStuff::Read(data, "msg");
+  request.seat = BasicStuff::Read(data, "s");
+  // A request already showing is answered first; this one waits its turn.
+  if (auto* popup = NotificatioPopUp.get(); popup && !popup->rect().hidden()) {
+    waitingRequests.push_back(std::move(request));
+    return;
+  }
+  ShowRequest(request);
+}
+
+void TambolaCreateJoinController::ShowRequest(const JoinRequest& request) {
+  request_Id = request.id;
+  tb_Id = request.table;
+  bv = request.fee;
+  s_ID = request.seat;
+  SetText(notifyText, request.message);
   Show(NotificatioPopUp, true);
-  s_ID = BasicStuff::Read(data, "s");
+}
+
+void TambolaCreateJoinController::NextRequest() {
+  if (waitingRequests.empty()) return Show(NotificatioPopUp, false);
+  ShowRequest(waitingRequests.front());
+  waitingRequests.pop_front();
 }
 
 void TambolaCreateJoinController::onReceiveWFPEvent(const EventEnvelope& data) {

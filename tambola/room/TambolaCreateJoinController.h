@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,13 @@ class TambolaCreateJoinController : public eng::Component {
   eng::Ref<eng::GameObject> playerParent, playerTemplate;
   std::string request_Id, s_ID, tb_Id;
   int bv = 0;
+  // Join requests that came while another was showing, answered in turn.
+  struct JoinRequest {
+    std::string id, table, seat, message;
+    int fee = 0;
+  };
+  std::deque<JoinRequest> waitingRequests;
+  eng::Ref<eng::InputField> partyNameField, joinIdField;
 
   // A room code of kCodeLength characters of kAlphabet, drawn from the engine's random source.
   static std::string MakeRoomCode();
@@ -62,6 +70,9 @@ class TambolaCreateJoinController : public eng::Component {
   void onClickAcceptButton();
   void onClickDeniedButton();
   void resetRoomID();
+  // The panel as it opens from the lobby: the choice of creating or joining, nothing typed, one
+  // ticket; left as it stands while the player is in a room.
+  void OpenFresh();
 
   void onReceiveIFPTEvent(const EventEnvelope& data);
   void onReceiveWFPEvent(const EventEnvelope& data);
@@ -77,6 +88,9 @@ class TambolaCreateJoinController : public eng::Component {
 
  private:
   void ClearWaitingList();
+  void ShowRequest(const JoinRequest& request);
+  // After an answer: the next waiting request, or the popup closes.
+  void NextRequest();
   void ChooseTickets(std::array<eng::Ref<eng::Image>, 3>& radios, int count);
   void ShowCode(const std::string& code);
   eng::Routine CloseRoomLater();

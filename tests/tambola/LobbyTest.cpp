@@ -8,6 +8,8 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "shell/loading/LudoLoading.h"
 #include "tambola/lobby/TambolaGameManager.h"
@@ -100,8 +102,9 @@ TEST_F(LobbyTest, ABuyOutsideANormalOrBlitzGameSendsNothingAndLeavesNoOverlay) {
 TEST_F(LobbyTest, PartyFillsTheRoomFeesAndLeavesTheTicketScreenShut) {
   ASSERT_TRUE(Tap("TambolaLobby/Party"));
   t.Event("GAT", {{"tickets", kOffers}});
-  EXPECT_EQ(texts(lobby->createTicketsCoins), (Strings{"10", "20", "30"}));
-  EXPECT_EQ(texts(lobby->joinTicketsCoins), (Strings{"10", "20", "30"}));
+  // The room's fees are its own: its radios show what Create and Join send.
+  EXPECT_EQ(texts(lobby->createTicketsCoins), (Strings{"1000", "2000", "3000"}));
+  EXPECT_EQ(texts(lobby->joinTicketsCoins), (Strings{"1000", "2000", "3000"}));
   EXPECT_EQ(texts(lobby->ticketsCoins), (Strings{"-", "-", "-"}));
   EXPECT_FALSE(open(lobby->TicketScreen));
   EXPECT_TRUE(open(lobby->partyScreen));
@@ -159,6 +162,21 @@ TEST_F(LobbyTest, SoundAndVibrationSwitchesStoreAndTellTheServer) {
   EXPECT_EQ(t.app.Requests().size(), 3u);
   ASSERT_TRUE(Tap("SettingScreen/BackToHome/Back"));
   EXPECT_TRUE(t.app.engine.scenes().Find("SettingScreen")->rect().hidden());
+}
+
+TEST_F(LobbyTest, OpenKeyBoardFocusesTheFieldItIsGiven) {
+  ASSERT_TRUE(Tap("TambolaLobby/Party"));
+  t.app.Advance(0.6);
+  ASSERT_TRUE(Tap("CreateJoin/BG/Join"));
+  t.app.Advance(0.6);
+  auto* field = t.app.engine.scenes().sceneRoot()->FindDeep("JoinId")->GetComponent<eng::InputField>();
+  lobby->openKeyBoard(nullptr);
+  EXPECT_EQ(t.app.engine.events().focused(), nullptr);
+  lobby->openKeyBoard(field);
+  EXPECT_EQ(t.app.engine.events().focused(), field);
+  t.app.engine.events().ClearFocus();
+  ASSERT_TRUE(t.app.Tap("JoinPopup/BG/JoinId")) << "a tap on the field opens the keyboard through it";
+  EXPECT_EQ(t.app.engine.events().focused(), field);
 }
 
 TEST_F(LobbyTest, StatisticsAsksForTheFiguresAndOpens) {

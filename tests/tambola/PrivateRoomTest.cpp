@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "shell/loading/LudoLoading.h"
 #include "tambola/room/TambolaCreateJoinController.h"
@@ -129,18 +130,52 @@ TEST_F(PrivateRoomTest, PlayStaysHiddenForAJoiner) {
   EXPECT_FALSE(t.app.Tap("WaitingFoPlayers/BG/PlayBtn"));
 }
 
-TEST_F(PrivateRoomTest, TheCreatorAnswersTheLatestJoinRequest) {
+TEST_F(PrivateRoomTest, TheCreatorAnswersEachJoinRequestInTurn) {
   ASSERT_TRUE(Tap("CreateJoin/BG/Create"));
   t.Event("IFPT", {{"_id", "req-1"}, {"t_id", "room-1"}, {"bv", 1000}, {"msg", "Ravi wants to join"}, {"s", "2"}});
   EXPECT_TRUE(shown(room->NotificatioPopUp));
   t.Event("IFPT", {{"_id", "req-2"}, {"t_id", "room-1"}, {"bv", "2000"}, {"msg", "Zoya wants to join"}, {"s", "3"}});
-  EXPECT_EQ(room->notifyText.get()->text, "Zoya wants to join");
+  EXPECT_EQ(room->notifyText.get()->text, "Ravi wants to join") << "the later request waits its turn";
   ASSERT_TRUE(Tap("NotificatioPopUp/AcceptButton"));
-  EXPECT_EQ(t.Sent("ATR"), (Strings{R"({"tbid":"room-1","request_id":"req-2","s":"3","bv":2000})"}));
+  EXPECT_EQ(t.Sent("ATR"), (Strings{R"({"tbid":"room-1","request_id":"req-1","s":"2","bv":1000})"}));
+  EXPECT_TRUE(shown(room->NotificatioPopUp));
+  EXPECT_EQ(room->notifyText.get()->text, "Zoya wants to join");
+  ASSERT_TRUE(Tap("NotificatioPopUp/DeniedButton"));
+  EXPECT_EQ(t.Sent("RFPT"), (Strings{R"({"request_id":"req-2"})"}));
   EXPECT_FALSE(shown(room->NotificatioPopUp));
   t.Event("IFPT", {{"_id", "req-3"}, {"t_id", "room-1"}, {"bv", 1000}, {"msg", "Kabir"}, {"s", "1"}});
-  ASSERT_TRUE(Tap("NotificatioPopUp/DeniedButton"));
-  EXPECT_EQ(t.Sent("RFPT"), (Strings{R"({"request_id":"req-3"})"}));
+  ASSERT_TRUE(Tap("NotificatioPopUp/AcceptButton"));
+  EXPECT_EQ(t.Sent("ATR").size(), 2u);
+  EXPECT_EQ(t.Sent("ATR").back(), R"({"tbid":"room-1","request_id":"req-3","s":"1","bv":1000})");
+}
+
+TEST_F(PrivateRoomTest, TheRadiosShowTheFeeThatIsSent) {
+  // The lobby's offers of a normal game do not change what a room charges.
+  t.Event("GAT", {{"tickets", Json::array({{{"_id", "a"}, {"fee", 100}, {"ticket", 1}},
+                                          {{"_id", "b"}, {"fee", 200}, {"ticket", 2}},
+                                          {{"_id", "c"}, {"fee", 300}, {"ticket", 3}}})}});
+  ASSERT_TRUE(Tap("CreateJoin/BG/Create"));
+  ASSERT_TRUE(Tap("CreatePopup/BG/createTicket2"));
+  EXPECT_EQ(t.app.engine.scenes().sceneRoot()->FindDeep("createTicket2")->Find("Fee")->GetComponent<eng::Text>()->text, "2000");
+  ASSERT_TRUE(Tap("CreatePopup/BG/createProceed"));
+  ASSERT_EQ(t.Sent("CPTT").size(), 1u);
+  EXPECT_NE(t.Sent("CPTT")[0].find(R"("bv":2000)"), std::string::npos);
+}
+
+TEST_F(PrivateRoomTest, ClosedAndOpenedAgainThePanelStartsFresh) {
+  ASSERT_TRUE(Tap("CreateJoin/BG/Join"));
+  Type("JoinPopup/BG/JoinId", "KQ7Z2");
+  ASSERT_TRUE(Tap("JoinPopup/BG/joinTicket3"));
+  ASSERT_TRUE(Tap("CreateJoin/BG/PartyBack"));
+  ASSERT_TRUE(Tap("TambolaLobby/Party"));
+  EXPECT_FALSE(shown(room->joinScreen));
+  EXPECT_FALSE(shown(room->createScreen));
+  EXPECT_EQ(room->joinId, "");
+  EXPECT_EQ(t.app.engine.scenes().sceneRoot()->FindDeep("JoinId")->GetComponent<eng::InputField>()->text, "");
+  EXPECT_EQ(room->ticketValue, 1000);
+  EXPECT_EQ(t.app.gs->ticketNumber, 1);
+  ASSERT_TRUE(Tap("CreateJoin/BG/Create")) << "the choice of creating is there again";
+  EXPECT_TRUE(shown(room->createScreen));
 }
 
 TEST_F(PrivateRoomTest, AJoinerKeepsARequestButShowsNothing) {
@@ -157,7 +192,7 @@ TEST_F(PrivateRoomTest, AJoinerWaitsIsAcceptedAndJoins) {
   ASSERT_TRUE(Tap("CreateJoin/BG/Join"));
   ASSERT_TRUE(Tap("JoinPopup/BG/joinTable"));
   EXPECT_TRUE(t.Sent("JFPTT").empty());
-  EXPECT_EQ(room->alertText.get()->text, "Please enter room name");
+  EXPECT_EQ(room->alertText.get()->text, "Please enter room code");
   ASSERT_TRUE(Tap("JoinPopup/BG/Alert/Ok"));
   Type("JoinPopup/BG/JoinId", "KQ7Z2");
   ASSERT_TRUE(Tap("JoinPopup/BG/joinTicket2"));

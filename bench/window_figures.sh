@@ -7,39 +7,14 @@
 #   bench/window_figures.sh [TEZRO_BINARY...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup --xvfb
 bins=("$@")
 [ ${#bins[@]} -gt 0 ] || bins=(build/bin/tezro)
 idle_seconds=${IDLE_SECONDS:-30}
 starts=${STARTS:-7}
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/tezro-figures-XXXXXX")
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-display=""
-for n in $(seq 90 120); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-Xvfb "$display" -screen 0 1280x1440x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.05; done
-
-tests/server/make-certs.sh "$work/certs" >/dev/null
-node tests/server/server.js --cert "$work/certs/server.pem" --key "$work/certs/server.key" \
-  --scenario tests/server/scenarios/demo.json >"$work/server.log" 2>&1 &
-pids+=($!)
-port=""
-for _ in $(seq 200); do
-  port=$(sed -n '1s/^listening \([0-9][0-9]*\)$/\1/p' "$work/server.log")
-  [ -n "$port" ] && break
-  sleep 0.05
-done
-[ -n "$port" ] || { cat "$work/server.log" >&2; echo "figures: the test server did not start" >&2; exit 1; }
+. bench/figures_env.sh
+start_display 90 120
+start_server tests/server/scenarios/demo.json "$work/server.log"
 
 # Plain timed lines, which every client version reads: the sign-in screen shows within 5 s.
 printf 'at 6 type UserName Ravi\nat 6.3 type Password secret1\nat 6.6 tap GUEST\n' >"$work/guest.txt"

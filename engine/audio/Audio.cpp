@@ -130,6 +130,8 @@ void Audio::SetPaused(bool paused) { impl_->backend->SetPaused(paused); }
 
 const std::vector<std::string>& Audio::played() const { return impl_->played; }
 
+std::size_t Audio::decodedClips() const { return impl_->backend->decoded(); }
+
 const std::vector<std::string>& Audio::heard() const { return impl_->heard; }
 
 std::optional<std::string> Audio::ResolveClip(std::string_view clip, const std::string& resources) {

@@ -44,6 +44,9 @@ class Audio {
   // above 0 while still playing), in order (the latest, see kRecordLimit).
   const std::vector<std::string>& heard() const;
 
+  // How many clips are held decoded in memory now.
+  std::size_t decodedClips() const;
+
   // The folder clips are found in: the built-in resources unless the app or a test says otherwise.
   void SetResourceRoot(std::string root);
 

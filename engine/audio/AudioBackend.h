@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace eng {
@@ -14,6 +15,8 @@ class AudioBackend {
   virtual bool Busy(int channel) const = 0;
   virtual void SetVolume(int channel, float volume) = 0;
   virtual bool recording() const = 0;
+  // How many clips it holds decoded.
+  virtual std::size_t decoded() const = 0;
   // The app went to the background (true) or came back.
   virtual void SetPaused(bool paused) = 0;
 };

@@ -31,33 +31,59 @@ std::unique_ptr<MixerBackend> MixerBackend::Open() {
 
 MixerBackend::~MixerBackend() {
   Mix_HaltChannel(-1);
-  for (auto& [file, chunk] : chunks_) Mix_FreeChunk(chunk);
+  for (int channel = 0; channel < Audio::kChannels; ++channel) release(channel);
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* MixerBackend::chunk(const std::string& file) {
-  if (auto found = chunks_.find(file); found != chunks_.end()) return found->second;
+Mix_Chunk* MixerBackend::decode(const std::string& file) {
+  if (broken_.contains(file)) return nullptr;
   Mix_Chunk* loaded = Mix_LoadWAV(file.c_str());
-  if (!loaded) LogError("cannot decode " + file + ": " + Mix_GetError());
-  // A file that failed stays cached as null so it is not decoded and logged again each time.
-  chunks_[file] = loaded;
+  if (!loaded) {
+    LogError("cannot decode " + file + ": " + Mix_GetError());
+    broken_.insert(file);
+  }
   return loaded;
 }
 
+void MixerBackend::release(int channel) {
+  auto& chunk = playing_[static_cast<std::size_t>(channel)];
+  if (!chunk) return;
+  Mix_FreeChunk(chunk);
+  chunk = nullptr;
+}
+
+void MixerBackend::releaseFinished() {
+  for (int channel = 0; channel < Audio::kChannels; ++channel)
+    if (Mix_Playing(channel) == 0) release(channel);
+}
+
+std::size_t MixerBackend::decoded() const {
+  std::size_t held = 0;
+  for (auto* chunk : playing_) held += chunk != nullptr;
+  return held;
+}
+
 int MixerBackend::Start(const std::string& file, bool loop, float volume) {
-  Mix_Chunk* sound = file.empty() ? nullptr : chunk(file);
+  releaseFinished();
+  Mix_Chunk* sound = file.empty() ? nullptr : decode(file);
   if (!sound) return -1;
   int channel = Mix_GroupAvailable(-1);
-  if (!valid(channel)) return -1;
   // The volume goes first so the channel's last volume is never heard.
-  Mix_Volume(channel, mixVolume(volume));
-  return Mix_PlayChannel(channel, sound, loop ? -1 : 0);
+  if (valid(channel)) Mix_Volume(channel, mixVolume(volume));
+  if (!valid(channel) || Mix_PlayChannel(channel, sound, loop ? -1 : 0) != channel) {
+    Mix_FreeChunk(sound);
+    return -1;
+  }
+  playing_[static_cast<std::size_t>(channel)] = sound;
+  return channel;
 }
 
 void MixerBackend::Halt(int channel) {
-  if (valid(channel)) Mix_HaltChannel(channel);
+  if (!valid(channel)) return;
+  Mix_HaltChannel(channel);
+  release(channel);
 }
 
 bool MixerBackend::Busy(int channel) const { return valid(channel) && Mix_Playing(channel) != 0; }

@@ -1,15 +1,18 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <unordered_set>
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioBackend.h"
 
 struct Mix_Chunk;
 
 namespace eng {
 
-// The sound card through SDL2_mixer; each file is decoded once and kept.
+// The sound card through SDL2_mixer. A clip is decoded when it starts and let go once it has
+// ended, so a run holds decoded only what is playing (a game speaks 90 different numbers).
 class MixerBackend : public AudioBackend {
  public:
   // nullptr, logged, when there is no audio device.
@@ -21,13 +24,19 @@ class MixerBackend : public AudioBackend {
   bool Busy(int channel) const override;
   void SetVolume(int channel, float volume) override;
   bool recording() const override { return false; }
+  std::size_t decoded() const override;
   void SetPaused(bool paused) override;
 
  private:
   MixerBackend() = default;
-  Mix_Chunk* chunk(const std::string& file);
+  Mix_Chunk* decode(const std::string& file);
+  // Frees the clip a channel played once it no longer plays, or at once with `halted`.
+  void release(int channel);
+  void releaseFinished();
 
-  std::unordered_map<std::string, Mix_Chunk*> chunks_;
+  std::array<Mix_Chunk*, Audio::kChannels> playing_{};
+  // Files that cannot be decoded are not tried (and logged) again.
+  std::unordered_set<std::string> broken_;
 };
 
 }  // namespace eng

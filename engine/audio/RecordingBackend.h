@@ -20,6 +20,7 @@ class RecordingBackend : public AudioBackend {
   bool Busy(int channel) const override;
   void SetVolume(int, float) override {}
   bool recording() const override { return true; }
+  std::size_t decoded() const override { return 0; }
   // Recorded clips run on game time, which already stands still while paused.
   void SetPaused(bool) override {}
 

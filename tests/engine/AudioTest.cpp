@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -250,13 +252,16 @@ TEST_F(AudioSourceTest, DestroyingASourceFreesItsChannel) {
   for (int i = 0; i < Audio::kChannels; ++i) EXPECT_GE(audio.Play("Sounds/long", true), 0) << i;
 }
 
+// SDL's silent audio device, for the mixer's tests.
+struct DummyAudioDriver {
+  DummyAudioDriver() { ::setenv("SDL_AUDIODRIVER", "dummy", 1); }
+  ~DummyAudioDriver() { ::unsetenv("SDL_AUDIODRIVER"); }
+};
+
 TEST(MixerAudio, PlaysAndStopsOnARealDevice) {
   ScratchDir res;
   writeWav(res.file("Sounds/long.wav"), 2.0);
-  struct DummyDriver {
-    DummyDriver() { ::setenv("SDL_AUDIODRIVER", "dummy", 1); }
-    ~DummyDriver() { ::unsetenv("SDL_AUDIODRIVER"); }
-  } driver;
+  DummyAudioDriver driver;
   {
     Audio mixer;
     mixer.SetResourceRoot(res.path());
@@ -274,6 +279,30 @@ TEST(MixerAudio, PlaysAndStopsOnARealDevice) {
     EXPECT_EQ(mixer.Play("Sounds/none"), -1);
     EXPECT_EQ(mixer.played(), std::vector<std::string>{"Sounds/long"});
   }
+}
+
+TEST(MixerAudio, AClipStaysDecodedOnlyWhileItPlays) {
+  ScratchDir res;
+  for (const char* name : {"a", "b", "c"}) writeWav(res.file(std::string("Sounds/") + name + ".wav"), 0.05);
+  writeWav(res.file("Sounds/long.wav"), 2.0);
+  DummyAudioDriver driver;
+  Audio mixer;
+  mixer.SetResourceRoot(res.path());
+  mixer.OpenDevice();
+  if (mixer.recording()) GTEST_SKIP() << "no SDL dummy audio driver";
+  auto playToEnd = [&mixer](const char* clip) {
+    int handle = mixer.Play(clip);
+    EXPECT_GE(handle, 0) << clip;
+    EXPECT_EQ(mixer.decodedClips(), 1u) << clip << ": only the clip playing is held";
+    for (int i = 0; i < 200 && mixer.Playing(handle); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  };
+  playToEnd("Sounds/a");
+  playToEnd("Sounds/b");
+  playToEnd("Sounds/c");
+  int loop = mixer.Play("Sounds/long", true);
+  EXPECT_EQ(mixer.decodedClips(), 1u);
+  mixer.Stop(loop);
+  EXPECT_EQ(mixer.decodedClips(), 0u) << "a stopped clip is let go at once";
 }
 
 }  // namespace

@@ -48,10 +48,11 @@ def called():
 
 
 def stamp():
-    """The dauber mark over a ticket number: a translucent disc with a darker rim."""
+    """The dauber mark under a ticket number: a light marigold disc with an orange rim, on which
+    the dark red number stays readable."""
     c = Canvas(80, 80)
-    draw(c, circle(40, 40, 36), (222, 40, 90, 150))
-    draw(c, ring(40, 40, 36, 31), (170, 20, 60, 220))
+    draw(c, circle(40, 40, 36), (255, 204, 64, 210))
+    draw(c, ring(40, 40, 36, 31), (226, 120, 20, 240))
     c.save("Tambola/mark")
 
 

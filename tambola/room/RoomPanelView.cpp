@@ -149,8 +149,9 @@ void AddEndGame(eng::GameObject& panel, const Room& room) {
 }
 
 void AddNotices(eng::GameObject& panel, TambolaCreateJoinController& c) {
+  // Above the waiting screen's buttons, so that none of them hides under it.
   auto* request = MakePanel(panel, "NotificatioPopUp", Theme::PanelRaised, 22);
-  request->rect().Place({0.5f, 0.5f}, {0, -30}, {620, 280});
+  request->rect().Place({0.5f, 0.5f}, {0, 80}, {620, 220});
   request->rect().SetScale(0);
   auto* ask = MakeLabel(*request, "Text", "", Theme::BodySize, Theme::Text);
   ask->rect().Fill(24, 24, 24, 120);
@@ -161,10 +162,11 @@ void AddNotices(eng::GameObject& panel, TambolaCreateJoinController& c) {
   OnTap(*accept, c, &TambolaCreateJoinController::onClickAcceptButton);
   OnTap(*deny, c, &TambolaCreateJoinController::onClickDeniedButton);
 
+  // Over the waiting list, empty while the joiner waits for the creator's answer.
   auto* status = MakePanel(panel, "NotificatioPopUpOpponent", Theme::PanelRaised, 22);
-  status->rect().Place({0.5f, 0}, {0, 42}, {620, 72});
+  status->rect().Place({0.5f, 0.5f}, {-200, -70}, {440, 110});
   status->rect().SetScale(0);
-  auto* says = MakeLabel(*status, "Text", "", Theme::BodySize, Theme::Text);
+  auto* says = MakeLabel(*status, "Text", "", Theme::SmallSize, Theme::Text);
   says->rect().Fill(16, 8, 16, 8);
   c.NotificatioPopUpOpponent = status;
   c.notifyOppnentText = says->GetComponent<eng::Text>();

@@ -154,7 +154,7 @@ std::vector<int> TambolaMatchController::OwnedSlots() const {
 }
 
 void TambolaMatchController::SetClaimsLeft(const std::string& totalc) {
-  if (auto* text = claimText.get()) text->text = totalc + " Claims";
+  if (auto* text = claimText.get()) text->text = totalc + (totalc == "1" ? " Claim" : " Claims");
 }
 
 void TambolaMatchController::addDealingNumbers(int number) {

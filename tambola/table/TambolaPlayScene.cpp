@@ -67,11 +67,11 @@ void AddHeader(eng::GameObject& screen, TambolaMatchController& table, const Han
   header->rect().anchoredPosition = {kSliderW / 2, 0};
 
   auto* showing = MakePanel(*header, "Showing number", {6, 40, 30, 255}, 36);
-  showing->rect().Place({0, 0.5f}, {kBoardW / 2 + 12, 0}, {kBoardW - 8, 76});
+  showing->rect().Place({0, 0.5f}, {kBoardW / 2 + 12, 0}, {kBoardW - 8, 88});
   auto* caption = MakeLabel(*showing, "Caption", "LAST CALLED", 16, Look::Gold);
-  caption->rect().Place({0.5f, 1}, {0, -3}, {200, 18});
+  caption->rect().Place({0.5f, 1}, {0, -16}, {200, 22});
   auto* strip = showing->AddChild("GenerateNumber");
-  strip->rect().Place({0.5f, 0.5f}, {-40, -8}, {260, 62});
+  strip->rect().Place({0.5f, 0.5f}, {-40, -14}, {260, 62});
   table.Ball1 = BallDesign(*showing, 1);
   table.Ball2 = BallDesign(*showing, 2);
   table.Ball3 = BallDesign(*showing, 3);
@@ -153,7 +153,7 @@ void AddPlayers(eng::GameObject& screen, TambolaMatchController& table) {
 // The prize animation over ticket slot `n`: the prize picture with a spinning shine.
 eng::GameObject* PrizeAnimation(eng::GameObject& layer, int n) {
   auto* animation = layer.AddChild("animate" + std::to_string(n));
-  animation->rect().Place({0, 1}, {247, -(100 + (n - 1) * 202.0f)}, {200, 150});
+  animation->rect().Place({0, 1}, {238, -(100 + (n - 1) * 202.0f)}, {200, 150});
   Look::Picture(*animation, "Prize", "Tambola/early_five", {0, 0}, {180, 135});
   auto* shine = Look::Picture(*animation, "Shine", "Tambola/burst", {0, 0}, {230, 230});
   shine->alpha = 0.55f;
@@ -238,7 +238,7 @@ eng::GameObject* ResultScreen(eng::GameObject& root, const char* name, const cha
 }
 
 void AddResults(eng::GameObject& root, TambolaMatchController& table) {
-  auto* win = ResultScreen(root, "WinnerScreen", "You won!", "Tambola/trophy", {20, 96, 60, 245});
+  auto* win = ResultScreen(root, "WinnerScreen", "You won!", "Tambola/trophy", {20, 96, 60, 255});
   auto* box = win->Find("BG");
   auto* chips = MakeLabel(*box, "Chips", "", Theme::HeadingSize, Theme::Text);
   chips->GetComponent<eng::Text>()->bold = true;
@@ -250,7 +250,7 @@ void AddResults(eng::GameObject& root, TambolaMatchController& table) {
   table.winClaim = claim->GetComponent<eng::Text>();
   table.WinnerScreen = win;
 
-  auto* lose = ResultScreen(root, "LoseScreen", "Game over", "Tambola/ful_house", {70, 40, 56, 245});
+  auto* lose = ResultScreen(root, "LoseScreen", "Game over", "Tambola/ful_house", {70, 40, 56, 255});
   auto* note = MakeLabel(*lose->Find("BG"), "Note", "No prize this time. Better luck next game!", Theme::BodySize,
                          Theme::Text);
   note->rect().Place({0.5f, 0.5f}, {0, -100}, {560, 90});

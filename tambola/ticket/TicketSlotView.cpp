@@ -16,10 +16,10 @@
 
 namespace {
 
-constexpr float kCellW = 50, kCellH = 44, kGap = 3;
+constexpr float kCellW = 48, kCellH = 44, kGap = 3;
 constexpr float kCardW = TicketController::kCellsPerRow * (kCellW + kGap) + 17;
 constexpr float kCardH = 3 * (kCellH + kGap) + 56;
-constexpr float kPanelW = 262;
+constexpr float kPanelW = 280;
 
 void AddRow(eng::GameObject& card, const char* name, int index,
             std::vector<eng::Ref<eng::Text>>& texts) {
@@ -33,11 +33,12 @@ void AddRow(eng::GameObject& card, const char* name, int index,
     face->cornerRadius = 6;
     auto* button = cell->AddComponent<eng::Button>();
     button->disabledTint = {226, 204, 160, 255};
+    // The mark goes under the number, which stays readable through it.
+    auto* mark = TambolaLook::Picture(*cell, "selected", "Tambola/mark", {0, 0}, {40, 40});
+    mark->rect().SetScale(0);
     auto* text = MakeLabel(*cell, "text", "", 26, TambolaLook::Ink);
     text->GetComponent<eng::Text>()->bold = true;
     text->rect().Fill();
-    auto* mark = TambolaLook::Picture(*cell, "selected", "Tambola/mark", {0, 0}, {40, 40});
-    mark->rect().SetScale(0);
     auto* ticket = cell->AddComponent<Ticket>();
     OnTap(*cell, *ticket, &Ticket::OnTicketButtonClick);
     texts.emplace_back(text->GetComponent<eng::Text>());
@@ -48,7 +49,8 @@ eng::GameObject* AddClaimButton(eng::GameObject& panel, WinningController& winni
                                 const Prize& prize, int n) {
   const float col = static_cast<float>(prize.id % 2), line = static_cast<float>(prize.id / 2);
   auto* button = MakeButton(panel, prize.ButtonName(n), prize.label, ButtonStyle::Accent);
-  button->rect().Place({0, 1}, {10 + col * 124 + 60, -(12 + line * 60 + 26)}, {120, 54});
+  // Wide enough for "Four Corners" with room on both sides.
+  button->rect().Place({0, 1}, {8 + col * 134 + 65, -(12 + line * 60 + 26)}, {130, 54});
   auto* label = button->Find("Label");
   label->rect().Fill(4, 2, 4, 22);
   label->GetComponent<eng::Text>()->fontSize = 16;
@@ -98,12 +100,13 @@ eng::GameObject* BuildTicketSlot(eng::GameObject& parent, int n, const std::arra
   AddRow(*card, "Middle", 1, slot->MiddleLine);
   AddRow(*card, "Bottom", 2, slot->ThirdLine);
 
+  // Delete (one tap, no confirmation) beside the title, far from Claims at the other end.
   auto* remove = MakeButton(*band, "DeleteBtn", "Delete", ButtonStyle::Danger);
-  remove->rect().Place({1, 0.5f}, {-52, 0}, {96, 44});
+  remove->rect().Place({0, 0.5f}, {170, 0}, {96, 44});
   remove->Find("Label")->GetComponent<eng::Text>()->fontSize = 18;
   OnTap(*remove, *slot, &TicketController::OnclickDeleteBtn);
   auto* toggle = MakeButton(*band, "TicketButton", "Claims", ButtonStyle::Secondary);
-  toggle->rect().Place({1, 0.5f}, {-156, 0}, {100, 44});
+  toggle->rect().Place({1, 0.5f}, {-56, 0}, {100, 44});
   toggle->Find("Label")->GetComponent<eng::Text>()->fontSize = 18;
   OnTap(*toggle, *slot, &TicketController::OnTicketButtonClick);
 

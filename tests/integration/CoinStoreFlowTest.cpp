@@ -62,9 +62,10 @@ TEST(CoinStoreFlow, TheStoreButtonAsksForThePlansAndTheAnswersPlansAppear) {
   ScratchDir dir;
   const std::string shots = ClientRun::ArtifactDir("CoinStoreFlow", "store");
   const ClientRun run = ClientRun::Start(
-      *server, dir.file("data"), dir.path(), "CoinStoreFlow", "store", 11.5,
+      *server, dir.file("data"), dir.path(), "CoinStoreFlow", "store", 60,
       {"when scene Login within 20", "at 0.5 type UserName asha", "at 0.8 type Password s3cret", "at 1.1 tap GUEST",
-       "when scene GameSelection within 20", "at 1.5 tap CoinStore"},
+       "when scene GameSelection within 20", "at 1.5 tap CoinStore", "when visible CoinStoreCell within 10",
+       "at 0.5 quit"},
       {"--screenshot", shots + "/store.png"});
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(run.scenes, (std::vector<std::string>{"Splace", "Login", "GameSelection"}));

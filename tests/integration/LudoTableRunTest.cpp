@@ -63,8 +63,8 @@ TEST(LudoTableRun, AgainstTheComputerChatsRollsCapturesAndWins) {
   const Lines turn = OwnTurn();
   for (int k = 0; k < 8; ++k) script.insert(script.end(), turn.begin(), turn.end());
   script.insert(script.end(), {"when visible WinningScreen/BG within 15", "at 1.0 tap WinningScreen/BG/exitYes",
-                               "when scene LudoDashBoard within 10"});
-  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "LudoTableRun", "computer", 58, script);
+                               "when scene LudoDashBoard within 10", "at 0.5 quit"});
+  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "LudoTableRun", "computer", 90, script);
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(run.scenes, (std::vector<std::string>{"Splace", "Login", "GameSelection", "LudoDashBoard", "LudoPlay",
                                                   "LudoDashBoard"}));
@@ -100,7 +100,8 @@ TEST(LudoTableRun, AgainstTheComputerTheReturnAfterBeingAwayRestoresTheBoard) {
   // Away while the computer plays, back, and a turn on the restored board.
   script.insert(script.end(), {"at 3.0 pause", "at 6.0 resume"});
   script.insert(script.end(), turn.begin(), turn.end());
-  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "LudoTableRun", "return", 40, script);
+  script.push_back("at 2.5 quit");
+  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "LudoTableRun", "return", 60, script);
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(std::count(run.scenes.begin(), run.scenes.end(), "LudoPlay"), 2) << "the return opens the table again";
   const auto asked = server->Requests("FTAJ");
@@ -131,7 +132,7 @@ TEST(LudoTableRun, TheDemoTourPlaysAFewOnlineTurns) {
   ASSERT_FALSE(tour.empty());
   auto server = TestServer::WithScenarioFile(TestServer::ScenarioDir() / "demo.json");
   ScratchDir dir;
-  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "LudoTableRun", "tour", 40, tour);
+  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "LudoTableRun", "tour", 60, tour);
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(run.scenes.back(), "LudoPlay");
   EXPECT_EQ(server->Requests("RC").size(), 3u);

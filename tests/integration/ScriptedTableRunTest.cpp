@@ -30,8 +30,9 @@ TEST(ScriptedTableRun, WaitsForTheDashboardAndTheStoresRowsThatTheTableSends) {
   SKIP_WITHOUT_TEST_SERVER();
   auto server = TestServer::WithScenario(kScenario);
   ScratchDir dir;
-  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "ScriptedTableRun", "store", 16,
-                                         With(kSignIn, {"at 0.3 tap CoinStore", "when visible CoinStoreCell within 10"}));
+  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "ScriptedTableRun", "store", 60,
+                                         With(kSignIn, {"at 0.3 tap CoinStore", "when visible CoinStoreCell within 10",
+                                                        "at 0.2 quit"}));
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(run.scenes, (std::vector<std::string>{"Splace", "Login", "GameSelection"}));
   EXPECT_TRUE(TableLine(*server, "join"));

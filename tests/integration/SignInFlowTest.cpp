@@ -49,9 +49,9 @@ class SignInFlowTest : public ::testing::Test {
  protected:
   void SetUp() override { SKIP_WITHOUT_TEST_SERVER(); }
 
-  ClientRun RunClient(const std::string& name, double seconds, const std::vector<std::string>& lines,
+  ClientRun RunClient(const std::string& name, const std::vector<std::string>& lines,
                       const std::vector<std::string>& extra = {}) {
-    return ClientRun::Start(*server, dir.file("data"), dir.path(), "SignInFlow", name, seconds, lines, extra);
+    return ClientRun::Start(*server, dir.file("data"), dir.path(), "SignInFlow", name, kCeiling, lines, extra);
   }
   static std::string shots(const std::string& name) { return ClientRun::ArtifactDir("SignInFlow", name); }
   bool Shot(const std::string& name, const std::string& scene) const {
@@ -81,12 +81,13 @@ class SignInFlowTest : public ::testing::Test {
     return keys;
   }
 
+  static constexpr double kCeiling = 60;
   ScratchDir dir;
   std::unique_ptr<TestServer> server;
 };
 
-const std::vector<std::string> kGuestSignIn = {"at 6 type UserName asha", "at 6.3 type Password s3cret",
-                                               "at 6.6 tap GUEST"};
+const std::vector<std::string> kGuestSignIn = {"when visible GUEST within 20", "at 0.3 type UserName asha",
+                                               "at 0.6 type Password s3cret", "at 0.9 tap GUEST"};
 
 TEST_F(SignInFlowTest, FirstRunSignsInAsGuestAndTheNextRunSignsInByItself) {
   server = TestServer::WithScenario({{"rules", ojson::array({AnswerSignIns()})}});
@@ -95,8 +96,9 @@ TEST_F(SignInFlowTest, FirstRunSignsInAsGuestAndTheNextRunSignsInByItself) {
   const std::vector<std::string> script = {"when scene Login within 20", "at 0.5 type UserName asha",
                                            "at 0.8 type Password s3cret", "at 1.1 tap GUEST",
                                            "when scene GameSelection within 20", "at 0.5 tap tambola",
-                                           "at 1 tap teenpatti", "at 1.5 tap Ludo"};
-  const ClientRun first = RunClient("first", 11.5, script);
+                                           "at 1 tap teenpatti", "at 1.5 tap Ludo",
+                                           "when scene LudoDashBoard within 10", "at 0.2 quit"};
+  const ClientRun first = RunClient("first", script);
   ASSERT_EQ(first.status, 0) << first.log;
   EXPECT_EQ(first.scenes, (std::vector<std::string>{"Splace", "Login", "GameSelection", "LudoDashBoard"}));
   for (const char* scene : {"Splace", "Login", "GameSelection"}) EXPECT_TRUE(Shot("first", scene)) << scene;
@@ -127,7 +129,7 @@ TEST_F(SignInFlowTest, FirstRunSignsInAsGuestAndTheNextRunSignsInByItself) {
   EXPECT_NE(first.log.find("LudoDashBoard", ludo), std::string::npos) << "Ludo did not head for its lobby";
 
   const std::size_t mark = server->Mark();
-  const ClientRun second = RunClient("second", 6, {});
+  const ClientRun second = RunClient("second", {"when scene GameSelection within 20", "at 1.2 quit"});
   ASSERT_EQ(second.status, 0) << second.log;
   EXPECT_EQ(second.scenes, (std::vector<std::string>{"Splace", "GameSelection"}));
   const auto again = server->Requests("LGN", mark);
@@ -165,7 +167,8 @@ TEST_F(SignInFlowTest, AnswersTheClientCannotReadAndNoAnswerAtAllLeaveThePlayerO
     for (const char* line : {"when visible OK within 4", "at 0.3 tap OK", "at 0.6 tap GUEST"})
       script.push_back(line);
   script.push_back("when scene GameSelection within 4");
-  const ClientRun run = RunClient("unreadable", 17, script, {"--answer-timeout", "1"});
+  script.push_back("at 0.2 quit");
+  const ClientRun run = RunClient("unreadable", script, {"--answer-timeout", "1"});
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(run.scenes, (std::vector<std::string>{"Splace", "Login", "GameSelection"}));
   const auto signIns = server->Requests("LGN");
@@ -178,7 +181,9 @@ TEST_F(SignInFlowTest, AnswersTheClientCannotReadAndNoAnswerAtAllLeaveThePlayerO
 
 TEST_F(SignInFlowTest, ForcedUpdateShowsThePanelAndNeverConnects) {
   server = TestServer::WithScenario({{"chooser", Chooser(true, true)}, {"rules", ojson::array({AnswerSignIns()})}});
-  const ClientRun run = RunClient("forced", 7, {}, {"--screenshot", shots("forced") + "/last.png"});
+  // Long enough after the panel shows for a link that would open to have opened.
+  const ClientRun run = RunClient("forced", {"when visible foceFullyUpdate/Box/Update within 20", "at 2 quit"},
+                                  {"--screenshot", shots("forced") + "/last.png"});
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(run.scenes, std::vector<std::string>{"Splace"});
   EXPECT_EQ(LinesOf("http").front()["path"], "/chooseServer");
@@ -188,12 +193,15 @@ TEST_F(SignInFlowTest, ForcedUpdateShowsThePanelAndNeverConnects) {
 
 TEST_F(SignInFlowTest, OptionalUpdateConnectsOnlyAfterLater) {
   server = TestServer::WithScenario({{"chooser", Chooser(true, false)}, {"rules", ojson::array({AnswerSignIns()})}});
-  const ClientRun run = RunClient("optional", 9, {"at 4 tap Later"}, {"--screenshot", shots("optional") + "/last.png"});
+  const ClientRun run = RunClient("optional", {"when visible Later within 20", "at 2 tap Later", "when scene Login within 10",
+                                              "at 0.2 quit"},
+                                  {"--screenshot", shots("optional") + "/last.png"});
   ASSERT_EQ(run.status, 0) << run.log;
   const auto opens = LinesOf("open");
   ASSERT_EQ(opens.size(), 1u);
   const auto chooser = LinesOf("http").front();
-  EXPECT_GE(opens[0]["t"].get<double>() - chooser["t"].get<double>(), 3500) << "connected before Later";
+  // Later was tapped 2 s after the panel showed.
+  EXPECT_GE(opens[0]["t"].get<double>() - chooser["t"].get<double>(), 1900) << "connected before Later";
   EXPECT_EQ(run.scenes, (std::vector<std::string>{"Splace", "Login"}));
 }
 
@@ -204,7 +212,9 @@ TEST_F(SignInFlowTest, GoogleSignInWithTheAccountGivenByOption) {
   server = TestServer::WithScenario({{"rules", ojson::array({google})}});
   std::ofstream(dir.file("account.json"))
       << R"({"name":"Asha Rao","ue":"asha@gmail.example","gid":"g-42","image":"https://pics.example/a.png","oft":"tok-9"})";
-  const ClientRun run = RunClient("google", 8, {"at 6 tap GOOGLE"}, {"--google-account", dir.file("account.json")});
+  const ClientRun run = RunClient("google", {"when visible GOOGLE within 20", "at 0.3 tap GOOGLE",
+                                            "when scene GameSelection within 10", "at 0.2 quit"},
+                                  {"--google-account", dir.file("account.json")});
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(run.scenes, (std::vector<std::string>{"Splace", "Login", "GameSelection"}));
   const auto signUps = server->Requests("SP");
@@ -218,7 +228,7 @@ TEST_F(SignInFlowTest, GoogleSignInWithTheAccountGivenByOption) {
 
   // An account file that is not one stops the client at start.
   std::ofstream(dir.file("broken.json")) << R"({"name":"Asha"})";
-  EXPECT_EQ(RunClient("broken", 2, {}, {"--google-account", dir.file("broken.json")}).status, 2);
+  EXPECT_EQ(RunClient("broken", {}, {"--google-account", dir.file("broken.json")}).status, 2);
 }
 
 TEST_F(SignInFlowTest, ADropOnTheDashboardSignsInAgainTwoSecondsAfterTheReopenAndSignOutReturnsToLogin) {
@@ -228,8 +238,8 @@ TEST_F(SignInFlowTest, ADropOnTheDashboardSignsInAgainTwoSecondsAfterTheReopenAn
   first["times"] = 1;
   server = TestServer::WithScenario({{"rules", ojson::array({first, AnswerSignIns()})}});
   auto script = kGuestSignIn;
-  script.push_back("at 17 tap LogOut");
-  const ClientRun run = RunClient("drop", 22, script);
+  script.insert(script.end(), {"at 11 tap LogOut", "when scene Login within 10", "at 0.5 quit"});
+  const ClientRun run = RunClient("drop", script);
   ASSERT_EQ(run.status, 0) << run.log;
 
   const auto opens = LinesOf("open");

@@ -52,8 +52,9 @@ TEST(TambolaRoomRun, TheCreatorApprovesAFriendAndStartsTheGame) {
       "at 1.5 tap WaitingFoPlayers/BG/PlayBtn",
       "when scene TambolaPlay within 10",
       "when visible Ball1 within 10",
+      "at 0.3 quit",
   };
-  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TambolaRoomRun", "create", 26,
+  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TambolaRoomRun", "create", 60,
                                          With(kToRooms, play));
   ASSERT_EQ(run.status, 0) << run.log;
   const Lines made = server->RequestData("CPTT");
@@ -80,11 +81,13 @@ TEST(TambolaRoomRun, AJoinerIsApprovedTakesTheSeatAndTheCreatorStarts) {
       "at 0.4 type JoinId KQ7Z2",
       "at 0.8 tap joinTicket1",
       "at 1.2 tap joinTable",
+      // The approval enables the join button without a change a wait can see.
       "at 4.0 tap WaitingFoPlayers/BG/JoinBtn",
       "when scene TambolaPlay within 12",
       "when visible Ball1 within 10",
+      "at 0.3 quit",
   };
-  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TambolaRoomRun", "join", 28,
+  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TambolaRoomRun", "join", 60,
                                          With(kToRooms, play));
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(server->RequestData("JFPTT").size(), 1u);
@@ -107,8 +110,10 @@ TEST(TambolaRoomRun, ARefusedJoinClosesThePanel) {
       // The refusal comes a second later and the panel is gone 2.1 s after it; then the lobby
       // under it takes taps again.
       "at 5.5 tap PlayBlitz",
+      "when visible BuyPlay within 10",
+      "at 0.3 quit",
   };
-  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TambolaRoomRun", "refused", 20,
+  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TambolaRoomRun", "refused", 60,
                                          With(kToRooms, play));
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_TRUE(TableLine(*server, "refused-join"));

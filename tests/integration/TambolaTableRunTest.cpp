@@ -48,8 +48,8 @@ TEST(TambolaTableRun, BuysTwoTicketsMarksNumbersWinsAClaimHasOneRefusedAndSeesTh
   const Lines play = With({"at 0.5 tap Play", "when visible BuyPlay within 10", "at 0.6 tap Ticket2/BuyPlay",
                            "when scene TambolaPlay within 10", "when visible Ball1 within 10"},
                           MarkTopLineThen({"at 3.5 tap TopLine1", "at 4.0 tap FullHouse2",
-                                           "when visible WinnerScreen/BG within 20"}));
-  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TambolaTableRun", "normal", 30,
+                                           "when visible WinnerScreen/BG within 20", "at 0.5 quit"}));
+  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TambolaTableRun", "normal", 60,
                                          With(kToLobby, play));
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(run.scenes, (std::vector<std::string>{"Splace", "Login", "GameSelection", "TambolaDashBoard", "TambolaPlay"}));
@@ -91,8 +91,9 @@ TEST(TambolaTableRun, ABlitzGameCallsOnlyTheFirstFiftyNumbers) {
       "when scene TambolaPlay within 10",
       "when visible Ball1 within 10",
       "when visible LoseScreen/BG within 15",
+      "at 0.5 quit",
   };
-  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TambolaTableRun", "blitz", 24,
+  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TambolaTableRun", "blitz", 60,
                                          With(kToLobby, play));
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(server->RequestData("FTAJT"), (Lines{R"({"ticket":1,"bv":100,"mode":"blitz"})"}));
@@ -108,8 +109,8 @@ TEST(TambolaTableRun, AfterTheLinkDropsMidGameTheReturnRestoresTheMarksAndTheBal
   // The table of the return stands 10 s after the first ball; the top line was called first.
   const Lines play = With({"at 0.5 tap Play", "when visible BuyPlay within 10", "at 0.6 tap Ticket1/BuyPlay",
                            "when scene TambolaPlay within 10", "when visible Ball1 within 10"},
-                          MarkTopLineThen({"at 1.5 pause", "at 4 resume", "at 10 tap TopLine1"}));
-  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TambolaTableRun", "return", 24,
+                          MarkTopLineThen({"at 1.5 pause", "at 4 resume", "at 10 tap TopLine1", "at 11 quit"}));
+  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TambolaTableRun", "return", 60,
                                          With(kToLobby, play));
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(run.scenes.back(), "TambolaPlay");
@@ -138,7 +139,7 @@ TEST(TambolaTableRun, TheDemoTourBuysATicketAndMarksNumbersAsTheyAreCalled) {
   ASSERT_FALSE(tour.empty());
   auto server = TestServer::WithScenarioFile(TestServer::ScenarioDir() / "demo.json");
   ScratchDir dir;
-  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TambolaTableRun", "tour", 32, tour);
+  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TambolaTableRun", "tour", 60, tour);
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(run.scenes.back(), "TambolaPlay");
   EXPECT_EQ(server->RequestData("FTAJT"), (Lines{R"({"ticket":1,"bv":100,"mode":"normal"})"}));

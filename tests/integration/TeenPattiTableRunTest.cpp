@@ -37,7 +37,7 @@ TEST(TeenPattiTableRun, AHandFromThePlayNowListToTheWinner) {
   auto server = TestServer::WithScenario(kScenario);
   ScratchDir dir;
   const ClientRun run = ClientRun::Start(
-      *server, dir.file("data"), dir.path(), "TeenPattiTableRun", "hand", 36,
+      *server, dir.file("data"), dir.path(), "TeenPattiTableRun", "hand", 90,
       With(kToTheLobby, {
                             "at 0.3 tap PlayNow",
                             "when visible PlaynowCell1/PlayNowBtn within 10",
@@ -58,6 +58,7 @@ TEST(TeenPattiTableRun, AHandFromThePlayNowListToTheWinner) {
                             "when visible Profile/1/TimerGlow within 20",
                             "at 0.4 tap ShowBtn",
                             "when visible Profile/1/WinRing within 15",
+                            "at 0.3 quit",
                         }));
   ASSERT_EQ(run.status, 0) << run.log;
   for (const char* request : {"PLAYTP", "SEE_CARD", "CHAL", "SideShow", "SHOW"})
@@ -71,7 +72,7 @@ TEST(TeenPattiTableRun, AJokerTableShowsItsWildCard) {
   SKIP_WITHOUT_TEST_SERVER();
   auto server = TestServer::WithScenario(kScenario);
   ScratchDir dir;
-  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TeenPattiTableRun", "joker", 24,
+  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TeenPattiTableRun", "joker", 60,
                                          With(kToTheLobby, {
                                                                "at 0.3 tap Variations",
                                                                "when visible Joker within 10",
@@ -81,6 +82,7 @@ TEST(TeenPattiTableRun, AJokerTableShowsItsWildCard) {
                                                                "when scene TeenPattiPlay within 10",
                                                                "when visible Variation within 10",
                                                                "when visible WildCard0 within 20",
+                                                               "at 0.3 quit",
                                                            }));
   ASSERT_EQ(run.status, 0) << run.log;
   const auto join = server->Requests("PLAYTP");
@@ -94,7 +96,7 @@ TEST(TeenPattiTableRun, ALinkDroppedMidHandReturnsToTheTableWithItsSnapshot) {
   SKIP_WITHOUT_TEST_SERVER();
   auto server = TestServer::WithScenario(kScenario);
   ScratchDir dir;
-  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TeenPattiTableRun", "rejoin", 36,
+  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TeenPattiTableRun", "rejoin", 90,
                                          With(kToTheLobby, {
                                                                "at 0.3 tap PlayNow",
                                                                "when visible PlaynowCell1/PlayNowBtn within 10",
@@ -106,6 +108,7 @@ TEST(TeenPattiTableRun, ALinkDroppedMidHandReturnsToTheTableWithItsSnapshot) {
                                                                "when visible Profile/1/TimerGlow within 30",
                                                                "at 0.4 tap ChaalBtn",
                                                                "when visible Profile/1/Chaal within 10",
+                                                               "at 0.3 quit",
                                                            }));
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_FALSE(server->Requests("RJT").empty());
@@ -119,7 +122,7 @@ TEST(TeenPattiTableRun, TheFullTableSeatsThePlayerAsAWatcherUntilTheNextHand) {
   auto server = TestServer::WithScenario(
       json::parse(R"({"table": {"module": "teenpatti", "options": {"countdown": 2, "think": 0.5, "rest": 1}}})"));
   ScratchDir dir;
-  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TeenPattiTableRun", "watch", 40,
+  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TeenPattiTableRun", "watch", 90,
                                          With(kToTheLobby, {
                                                                "at 0.3 tap PlayNow",
                                                                "when visible PlaynowCell4/PlayNowBtn within 10",
@@ -128,6 +131,7 @@ TEST(TeenPattiTableRun, TheFullTableSeatsThePlayerAsAWatcherUntilTheNextHand) {
                                                                "when visible Profile/1/Watch within 15",
                                                                "when visible GameStartText within 45",
                                                                "when visible Profile/1/Cards within 15",
+                                                               "at 0.3 quit",
                                                            }));
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_TRUE(Logged(run, R"("en":"WATCH")")) << run.log;

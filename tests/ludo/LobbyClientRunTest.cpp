@@ -55,7 +55,7 @@ TEST(LobbyClientRun, OnlineAndComputerSetUpsAskForATable) {
   auto server = TestServer::WithScenario(Scenario());
   ScratchDir dir;
   const ClientRun run = ClientRun::Start(
-      *server, dir.file("data"), dir.path(), "LobbyClientRun", "online", 17,
+      *server, dir.file("data"), dir.path(), "LobbyClientRun", "online", 60,
       With(kToLobby, {"when visible OnlineMultiplayer within 10", "at 0.6 tap OnlineMultiplayer",
                       "when visible GameSelection/PlusBtn within 5", "at 1.0 tap GameSelection/PlusBtn",
                       "at 1.4 tap PlayOnlineScreen/BG/ColorSelection/GreenToken/green",
@@ -63,7 +63,8 @@ TEST(LobbyClientRun, OnlineAndComputerSetUpsAskForATable) {
                       "at 0.6 tap OkayALert", "at 1.0 tap PlayOnlineScreen/BackToHome", "at 1.6 tap Computer",
                       "when visible ComputerScreen/BG/PlayButton within 5",
                       "at 0.6 tap ComputerScreen/BG/PlayerSelection/FourPlayer/fourPlayer",
-                      "at 1.0 tap ComputerScreen/BG/PlayButton", "when visible OkayALert within 5"}));
+                      "at 1.0 tap ComputerScreen/BG/PlayButton", "when visible OkayALert within 5",
+                      "at 0.2 quit"}));
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(server->RequestData("GMDS"), Lines{"{}"});
   // The prize asks: the online screen's and the friends screen's at the new list (both at two
@@ -87,11 +88,12 @@ TEST(LobbyClientRun, CreateARoomAFriendJoinsTheCountdownRunsAndPlayStarts) {
   auto server = TestServer::WithScenario(Scenario());
   ScratchDir dir;
   const ClientRun run = ClientRun::Start(
-      *server, dir.file("data"), dir.path(), "LobbyClientRun", "create", 18,
+      *server, dir.file("data"), dir.path(), "LobbyClientRun", "create", 60,
       With(With(kToLobby, kToFriends), {"when visible CreateRoomScreen/Create within 5", "at 1.0 tap CreateRoomScreen/Create",
                         "when visible PlayerFindingScreenCreate/BG/RoomCodeBg within 10",
                         "when visible PlayerFindingScreenCreate/BG/Timer within 10",
-                        "at 0.5 tap PlayerFindingScreenCreate/BG/Play", "when scene LudoPlay within 10"}),
+                        "at 0.5 tap PlayerFindingScreenCreate/BG/Play", "when scene LudoPlay within 10",
+                        "at 0.2 quit"}),
       {"--seed", "3"});
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(server->RequestData("GMDS"), Lines{"{}"});
@@ -110,10 +112,11 @@ TEST(LobbyClientRun, JoinARoomByItsCodeAndSeeItsTimeRunOut) {
   auto server = TestServer::WithScenario(Scenario());
   ScratchDir dir;
   const ClientRun run = ClientRun::Start(
-      *server, dir.file("data"), dir.path(), "LobbyClientRun", "join", 22,
+      *server, dir.file("data"), dir.path(), "LobbyClientRun", "join", 60,
       With(With(kToLobby, kToFriends), {"at 1.0 tap joinroom", "at 1.4 type RoomCode FRND1", "at 1.8 tap JoinRoomScreen/Join",
                         "when visible PlayerFindingScreenJoin/BG within 10", "when visible TimerOver/BG within 15",
-                        "at 0.5 tap TimerOverBackBtn", "when visible PlayWithFriends within 5"}));
+                        "at 0.5 tap TimerOverBackBtn", "when visible PlayWithFriends within 5",
+                        "at 0.2 quit"}));
   ASSERT_EQ(run.status, 0) << run.log;
   const Lines joined = server->RequestData("JFPT");
   ASSERT_EQ(joined.size(), 1u);

@@ -32,7 +32,7 @@ TEST(LobbyLocalTour, FromTheDashboardIntoALocalGameAndItsFirstTurns) {
   ASSERT_FALSE(lines.empty());
   auto server = TestServer::WithScenarioFile(TestServer::ScenarioDir() / "demo.json");
   ScratchDir dir;
-  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "LobbyLocalTour", "two_players", 26,
+  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "LobbyLocalTour", "two_players", 60,
                                          lines, {"--seed", "7"});
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(run.scenes, (std::vector<std::string>{"Splace", "Login", "GameSelection", "LudoDashBoard", "LudoPlay"}));

@@ -1,5 +1,7 @@
 #include "tests/tambola/TambolaFixture.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 
 #include "core/GS.h"
@@ -79,7 +81,7 @@ std::vector<std::string> TambolaFixture::Sent(const std::string& en) const {
 void TambolaFixture::Shot(const std::string& name) {
   const std::filesystem::path dir = ClientRun::ArtifactDir("tambola", "screens");
   std::filesystem::create_directories(dir);
-  app.engine.Screenshot((dir / (name + ".png")).string());
+  EXPECT_TRUE(app.engine.Screenshot((dir / (name + ".png")).string())) << name;
 }
 
 TambolaMatchController& TambolaFixture::table() const {

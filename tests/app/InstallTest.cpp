@@ -1,5 +1,5 @@
-// Installs the shell and every game as the app does at start-up, and checks that each installed
-// layer has bound every one of its handler slots: an unbound slot would log "not handled" and
+// Installs the shell and every game as the app does at start-up, and checks that each layer has
+// bound every one of its handler slots: an unbound slot would log "not handled" and
 // drop its server event at the table.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,16 +16,9 @@ namespace {
 
 struct Layer {
   SlotTable& (*table)();
-  // A game is installed once its install binds its slots; set it then. Until then it is skipped.
-  bool installed;
 };
 
-const Layer kLayers[] = {
-    {ScreenHandlers::Table, true},
-    {LudoHandlers::Table, true},
-    {TambolaHandlers::Table, true},
-    {TeenPattiHandlers::Table, true},
-};
+const Layer kLayers[] = {{ScreenHandlers::Table}, {LudoHandlers::Table}, {TambolaHandlers::Table}, {TeenPattiHandlers::Table}};
 
 class InstallTest : public ::testing::TestWithParam<Layer> {
  protected:
@@ -34,7 +27,6 @@ class InstallTest : public ::testing::TestWithParam<Layer> {
 
 TEST_P(InstallTest, EverySlotOfAnInstalledLayerIsBound) {
   const SlotTable& table = GetParam().table();
-  if (!GetParam().installed) GTEST_SKIP() << table.layer() << " is not installed yet";
   SlotTable::UnbindEveryTable();
   eng::Engine engine;
   InstallAll(engine.scenes(), DeploymentConfig{});

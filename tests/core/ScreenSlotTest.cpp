@@ -27,6 +27,7 @@ class Table : public eng::Component {
 };
 
 TEST(ScreenSlot, ARoutineSlotRunsOnTheLiveScreenAndEndsWithIt) {
+  Table::dealt.clear();  // a repeated run starts from none dealt
   SlotTable table("test");
   ScreenSlot<void(std::string)> deal{table, "Table::Deal"};
   deal.BindRoutine(&Table::Deal);

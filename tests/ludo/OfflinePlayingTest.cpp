@@ -235,7 +235,7 @@ TEST(OfflinePlaying, TheLocalDrawAvoidsLandingOnAnOwnToken) {
   const Case cases[] = {
       {"5 and 8, a three collides: the smallest free value", {5, 8}, 3, 1},
       {"5 and 6, a one collides, so does the next one: two", {5, 6}, 1, 2},
-      {"8 on a Star square may be landed on", {5, 9}, 4, 4},
+      {"4 from 5 onto an own token on the Star square 9: the draw stands", {5, 9}, 4, 4},
       {"no collision: the draw stands", {5, 20}, 4, 4},
       {"every face collides: the draw stands", {2, 3, 6, 8}, 1, 1},
   };

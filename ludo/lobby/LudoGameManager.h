@@ -90,7 +90,8 @@ class LudoGameManager : public eng::Component {
   void ClosePanelWithBlackBgAnim(eng::GameObject* Panel);
   void BlackMaskPanelDefaultChange(eng::GameObject* panel);
 
-  // Names of the popups' buttons that the Parts know only by their handlers.
+  // Names of the popups' buttons, shared by the scene that builds them and the screens that
+  // find them.
   static constexpr char kBackToHome[] = "BackToHome";
   static constexpr char kOkayAlert[] = "OkayALert";
   static constexpr char kOkChips[] = "OkChipsButton";

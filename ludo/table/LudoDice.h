@@ -41,6 +41,8 @@ class LudoDice : public eng::Component {
   void StopTimer();
   void StopDiceAnimation();
   void StopDiceEvent();
+  // Runs kWatchdogSeconds after a roll request that "RC" has not answered, and does nothing: a
+  // server that never answers leaves the turn waiting for its next event.
   void DiceEventNOtReceive() {}
   void ChangeSprite();
   // The dice's own picture.
@@ -50,5 +52,6 @@ class LudoDice : public eng::Component {
  private:
   eng::Routine DiceAnimation(std::function<void(bool)> callback);
   void EndOfRoll(bool done);
+  // Schedules DiceEventNOtReceive; the answer's StopDiceEvent cancels it. Nothing recovers.
   void ArmWatchdog();
 };

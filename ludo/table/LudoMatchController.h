@@ -70,6 +70,9 @@ class LudoMatchController : public eng::Component {
   int GetMovementIndex(LudoHomeController* p) const;
   void REceiveMovePlayer(int ap, int tn, const nlohmann::ordered_json& data = {});
   void SetkillLogic();
+  // Schedules MoveEventNotReceive kWatchdogSeconds on; "MUK" and the turn reset cancel it. It
+  // does nothing when it runs: an unanswered move waits for the server's next event ("TUT"
+  // ends an expired turn). Nothing recovers.
   void StartMoveInvoke();
   void stopMoveEvent();
   void MoveEventNotReceive() {}

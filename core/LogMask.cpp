@@ -9,24 +9,37 @@ namespace {
 constexpr std::array<std::string_view, 3> kSecretKeys = {"password", "SerialNumber", "oft"};
 
 // A copy for the log, built level by level down to kMaxDepth only: what lies deeper is left
-// out, so neither this nor the writer after it can run out of stack on a hostile value.
+// out, so neither this nor the writer after it can run out of stack on a hostile value. At most
+// kMaxValues values are copied, and long texts are cut, so a huge event costs the log little.
 template <class J>
-J maskedCopy(const J& value, int depth) {
+J maskedCopy(const J& value, int depth, std::size_t& budget) {
+  if (value.is_string()) {
+    const auto& text = value.template get_ref<const typename J::string_t&>();
+    if (text.size() <= LogMask::kMaxText) return value;
+    return J(text.substr(0, LogMask::kMaxText) + LogMask::kCut);
+  }
   if (!value.is_structured()) return value;
   if (depth >= LogMask::kMaxDepth) return J(LogMask::kTooDeep);
   J out = value.is_object() ? J::object() : J::array();
+  std::size_t left = value.size();
   if (value.is_object()) {
     // The keys are already unique: appended without a lookup, which ordered_json makes linear.
     auto& members = out.template get_ref<typename J::object_t&>();
-    for (auto it = value.begin(); it != value.end(); ++it) {
-      J member = LogMask::IsSecretKey(it.key()) ? J(LogMask::kMask) : maskedCopy(it.value(), depth + 1);
+    for (auto it = value.begin(); it != value.end() && budget > 0; ++it) {
+      --budget, --left;
+      J member = LogMask::IsSecretKey(it.key()) ? J(LogMask::kMask) : maskedCopy(it.value(), depth + 1, budget);
       if constexpr (requires { members.emplace_back(it.key(), std::move(member)); })
         members.emplace_back(it.key(), std::move(member));
       else
         members.emplace_hint(members.end(), it.key(), std::move(member));
     }
+    if (left > 0) out[LogMask::kCut] = left;
   } else {
-    for (const auto& item : value) out.push_back(maskedCopy(item, depth + 1));
+    for (auto it = value.begin(); it != value.end() && budget > 0; ++it) {
+      --budget, --left;
+      out.push_back(maskedCopy(*it, depth + 1, budget));
+    }
+    if (left > 0) out.push_back(std::string(LogMask::kCut) + std::to_string(left) + " more");
   }
   return out;
 }
@@ -38,7 +51,8 @@ std::map<std::string, LogMask::Filter>& Filters() {
 
 template <class J>
 std::string masked(const J& value) {
-  J copy = maskedCopy(value, 0);
+  std::size_t budget = LogMask::kMaxValues;
+  J copy = maskedCopy(value, 0, budget);
   if constexpr (std::is_same_v<J, nlohmann::ordered_json>)
     for (auto& [name, filter] : Filters()) filter(copy);
   return copy.dump(-1, ' ', false, J::error_handler_t::replace);

@@ -1,5 +1,7 @@
 #include "ludo/match/ChatScreenController.h"
 
+#include <algorithm>
+
 #include "core/BasicStuff.h"
 #include "core/GS.h"
 #include "core/SocketEventManager.h"
@@ -37,10 +39,13 @@ void ChatScreenController::OnReceive_MsgCell(const nlohmann::ordered_json& data)
     eng::LogWarning("GACM: the messages are no list");
     return;
   }
-  for (const auto& m : data) msgList.push_back(m);
+  const std::size_t kept = std::min(data.size(), kMaxMessages);
+  if (kept < data.size())
+    eng::LogWarning("GACM: " + std::to_string(data.size()) + " messages, the first " + std::to_string(kept) + " listed");
+  for (std::size_t i = 0; i < kept; ++i) msgList.push_back(data[i]);
   eng::LogInfo("chatCell______Win___________" + msgList.dump());
   // A new answer ends a fill still running, so cells are never doubled.
-  rows_.Start(*this, data, kCellGap, [this](const nlohmann::ordered_json& m) { AddCell(m); });
+  rows_.Start(*this, msgList, kCellGap, [this](const nlohmann::ordered_json& m) { AddCell(m); });
 }
 
 void ChatScreenController::AddCell(const nlohmann::ordered_json& message) {

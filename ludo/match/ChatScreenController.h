@@ -24,6 +24,8 @@ class chatPreFab : public eng::Component {
 class ChatScreenController : public eng::Component {
  public:
   static constexpr double kCellGap = 0.02;
+  // The canned messages a list shows; an answer with more keeps its first ones.
+  static constexpr std::size_t kMaxMessages = 50;
   static constexpr double kCloseDelay = 0.25;
 
   static inline ChatScreenController* Inst = nullptr;

@@ -44,6 +44,8 @@ void BuildExit(GameObject& root, GameManager& gm) {
   BindToFrame(*exit, gm, "exit");
 
   auto* popup = MakeScreen(root, "ExitToLobby", {600, 380}, Theme::Panel);
+  // Above every other popup: a chat list the server opened unasked never hides the way out.
+  popup->sortingOrder = kPopupOrder + 1;
   auto* bg = popup->Find("BG");
   bg->rect().SetScale(0);
   auto* title = MakeLabel(*bg, "Title", "Leave the game?", Theme::HeadingSize, Theme::Text);

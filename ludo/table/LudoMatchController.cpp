@@ -1,8 +1,11 @@
 #include "ludo/table/LudoMatchController.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "core/BasicStuff.h"
+#include "core/SeatEntries.h"
 #include "core/GS.h"
 #include "core/SettingsKeys.h"
 #include "core/SocketEventManager.h"
@@ -33,6 +36,17 @@ bool Classic() { return Mode() == GS::GameMode::CLASSIC; }
 int OwnSeat() { return GS::Inst ? GS::Inst->userinfo.Player_Seat : 0; }
 
 Players* Panel(int seat) { return GameManager::Inst ? GameManager::Inst->GetPlayerSetIndex(seat) : nullptr; }
+
+void CloseOverlay() {
+  if (auto* overlay = LudoLoading::Inst) overlay->CloseLoadingScreen();
+}
+
+// A seat of the snapshot (0 to 3, or -1 for none where allowed); any other ends the snapshot.
+int SnapshotSeat(const EventEnvelope& data, const char* key, bool allowNone) {
+  const int seat = BasicStuff::ReadInt(data, key);
+  if ((seat >= 0 && seat <= 3) || (allowNone && seat == -1)) return seat;
+  throw BadValue(std::string(key) + " " + std::to_string(seat) + " is no seat");
+}
 
 void ForEachToken(LudoHomeController* yard, const std::function<void(LudoPlayer&)>& fn) {
   if (!yard) return;
@@ -361,39 +375,61 @@ eng::Routine LudoMatchController::RJT_GTI_SET(EventEnvelope data) {
     eng::LogWarning("RJT_GTI: a game on this device is played, event dropped");
     co_return;
   }
+  std::optional<int> own;
+  if (!Rejoined([&] { own = BeginRejoin(data); }) || !own) co_return;
+  co_await eng::NextFrame();
+  // The table may have gone during the frame: look it up again.
+  auto* mc = Inst;
+  if (mc != this || !GameManager::Inst || destroyed()) co_return;
+  Rejoined([&] { FinishRejoin(data, *own); });
+}
+
+// A snapshot that cannot be applied ends with the board's overlay closed: the exit stays in reach.
+bool LudoMatchController::Rejoined(const std::function<void()>& step) {
+  try {
+    step();
+    return true;
+  } catch (const ReadError& e) {
+    eng::LogWarning(std::string("RJT_GTI not applied: ") + e.what());
+  }
+  CloseOverlay();
+  return false;
+}
+
+std::optional<int> LudoMatchController::BeginRejoin(EventEnvelope& data) {
   if (SoundManager::Inst) SoundManager::Inst->OnMusic = true;
   if (BasicStuff::ReadBool(data, "winner_declare")) {
     if (SocketHandler::Inst && SocketEventManager::Inst)
       SocketHandler::Inst->SendData(SocketEventManager::Inst->SEND_GGML_DATA());
     // The board opened the overlay; nothing else will close it.
-    if (auto* overlay = LudoLoading::Inst) overlay->CloseLoadingScreen();
-    co_return;
+    CloseOverlay();
+    return std::nullopt;
   }
   GS& gs = *GS::Inst;
   gs.isCanRejoin = false;
   ClearTokens();
   gs.MaxPlayer = BasicStuff::ReadInt(data, "ap");
   gs.IsTeamUp = BasicStuff::ReadBool(data, "is_teamup");
-  const int own = LudoTableEvents::Seat(data, "si", "RJT_GTI");
-  if (own < 0) co_return;
+  const int own = SnapshotSeat(data, "si", false);
   gs.userinfo.Player_Seat = own;
   gs.userinfo.ID = BasicStuff::Read(data, "uid");
   gs.bootData.bootValue = BasicStuff::ReadInt(data, "bv");
-  co_await eng::NextFrame();
-  // The table may have gone during the frame: look it up again.
-  auto* mc = Inst;
-  if (mc != this || !GameManager::Inst || destroyed()) co_return;
-  LudoTableEvents::TAD_DATA_SET(data);
+  // Only the table's seats are read, each once, by every step below.
+  data["pi"] = SeatEntries::Of(BasicStuff::At(data, "pi"), LudoTableEvents::kSeats, "si", "RJT_GTI");
+  return own;
+}
+
+void LudoMatchController::FinishRejoin(const EventEnvelope& data, int own) {
+  GS& gs = *GS::Inst;
+  if (!LudoTableEvents::TAD_DATA_SET(data)) return;
   const auto& pi = BasicStuff::At(data, "pi");
   if (!checkPlayerInListOrNot(pi, own)) {
-    if (auto* overlay = LudoLoading::Inst) overlay->CloseLoadingScreen();
+    CloseOverlay();
     if (LudoGS::Inst) LudoGS::Inst->ISWinner = true;
     RESET_turn();
-    co_return;
+    return;
   }
-  const int tos = LudoTableEvents::Seat(data, "tos", "RJT_GTI", true);
-  if (tos == -2) co_return;
-  ActivePlayer = tos;
+  ActivePlayer = SnapshotSeat(data, "tos", true);
   eng::LogInfo("GET ACTIVE PLAYER______" + std::to_string(ActivePlayer));
   const int uldv = BasicStuff::ReadInt(data, "uldv");
   if (uldv >= 1 && uldv <= 6) dicenumber = uldv;
@@ -401,10 +437,8 @@ eng::Routine LudoMatchController::RJT_GTI_SET(EventEnvelope data) {
   SetBoardDataWhenTimeStart(pi, own);
   const int timer = BasicStuff::ReadInt(data, "Timer");
   const int tt = BasicStuff::ReadInt(data, "tt");
-  if (tt <= 0 || timer < 0 || timer > tt) {
-    eng::LogWarning("RJT_GTI: turn time " + std::to_string(timer) + " of " + std::to_string(tt) + " out of range");
-    co_return;
-  }
+  if (tt <= 0 || timer < 0 || timer > tt)
+    throw BadValue("turn time " + std::to_string(timer) + " of " + std::to_string(tt) + " out of range");
   if (LudoGS::Inst) LudoGS::Inst->totalSecond = static_cast<float>(tt);
   timerstart = static_cast<float>(tt - timer);
   BasicStuff::At(data, "leave_players");
@@ -453,5 +487,5 @@ eng::Routine LudoMatchController::RJT_GTI_SET(EventEnvelope data) {
       }
   }
   if (LudoGS::Inst) LudoGS::Inst->APP_Pause = false;
-  if (auto* overlay = LudoLoading::Inst) overlay->CloseLoadingScreen();
+  CloseOverlay();
 }

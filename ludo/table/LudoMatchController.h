@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,4 +100,10 @@ class LudoMatchController : public eng::Component {
   LudoHomeController* ActiveYardOnly(Players* panel);
   eng::Routine TimerRoutine(eng::Ref<Players> panel, float sec);
   void ResetYards();
+  // The snapshot's steps before and after its frame's wait; each throws ReadError when the
+  // snapshot cannot be applied. BeginRejoin gives the own seat, or nothing once the game is over.
+  std::optional<int> BeginRejoin(EventEnvelope& data);
+  void FinishRejoin(const EventEnvelope& data, int own);
+  // Runs a step; false after closing the overlay with one log line when it could not be applied.
+  static bool Rejoined(const std::function<void()>& step);
 };

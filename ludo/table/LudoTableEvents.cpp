@@ -2,6 +2,7 @@
 
 #include "core/BasicStuff.h"
 #include "core/GS.h"
+#include "core/SeatEntries.h"
 #include "core/SettingsKeys.h"
 #include "core/SocketEventManager.h"
 #include "core/SocketHandler.h"
@@ -18,6 +19,7 @@
 #include "ludo/table/LudoHomeController.h"
 #include "ludo/table/LudoMatchController.h"
 #include "ludo/table/Players.h"
+#include "shell/loading/LudoLoading.h"
 #include "shell/sound/SoundManager.h"
 
 namespace {
@@ -27,6 +29,10 @@ using B = BasicStuff;
 GS& State() { return *GS::Inst; }
 
 bool Entry(const EventEnvelope& e) { return e.is_object() && !e.empty(); }
+
+void CloseOverlay() {
+  if (auto* overlay = LudoLoading::Inst) overlay->CloseLoadingScreen();
+}
 
 void SetMusic(bool on) {
   if (SoundManager::Inst) SoundManager::Inst->OnMusic = on;
@@ -90,14 +96,36 @@ void LudoTableEvents::Set_GTI_Data(const EventEnvelope& data) {
   }
 }
 
-void LudoTableEvents::TAD_DATA_SET(const EventEnvelope& data) {
-  if (!TableLoaded("TAD")) return;
+bool LudoTableEvents::TAD_DATA_SET(const EventEnvelope& data) {
+  if (!TableLoaded("TAD")) {
+    CloseOverlay();
+    return false;
+  }
+  std::string why;
+  try {
+    why = ApplyTAD(data);
+  } catch (const ReadError& e) {
+    why = e.what();
+  }
+  if (why.empty()) return true;
+  // What cannot be applied leaves no wait over the table: its exit stays in reach.
+  eng::LogWarning("TAD not applied: " + why);
+  CloseOverlay();
+  return false;
+}
+
+std::string LudoTableEvents::ApplyTAD(const EventEnvelope& data) {
   GS& gs = State();
   SetMusic(true);
   eng::LogInfo("Player Seat Index " + std::to_string(gs.userinfo.Player_Seat));
-  if (gs.userinfo.Player_Seat < 0 || gs.userinfo.Player_Seat > 3) return;
+  if (gs.userinfo.Player_Seat < 0 || gs.userinfo.Player_Seat > 3) return "the own seat is not known";
   auto& gm = *GameManager::Inst;
   auto& mc = *LudoMatchController::Inst;
+  // Applied twice, the players and their tokens would be doubled; a return rebuilds from RJT_GTI.
+  if (!mc.match_detail.player_info.empty()) return "a match is already set up at this table";
+  const EventEnvelope pi = SeatEntries::Of(B::At(data, "pi"), kSeats, "si", "TAD");
+  for (const auto& e : pi)
+    if (const int si = B::ReadInt(e, "si"); si < 0 || si > 3) return "si " + std::to_string(si) + " is no seat";
   gs.MaxPlayer = B::ReadInt(data, "ap");
   gs.IsTeamUp = B::ReadBool(data, "is_teamup");
   gs.bootData.bootValue = B::ReadInt(data, "bv");
@@ -106,31 +134,28 @@ void LudoTableEvents::TAD_DATA_SET(const EventEnvelope& data) {
   gm.ActivePlayerList.clear();
   gm.SetPlayerSeatIndex(gs.userinfo.Player_Seat);
   gs.gameTableType = B::Read(data, "gt") == "normal" ? GS::GameTableType::normal : GS::GameTableType::Private;
-  const auto& pi = B::At(data, "pi");
-  if (pi.is_array())
-    for (const auto& e : pi) {
-      if (!Entry(e) || !e.contains("si")) continue;
-      const int si = Seat(e, "si", "TAD");
-      if (si < 0) return;
-      auto* panel = gm.GetPlayerSetIndex(si);
-      if (!panel) continue;
-      const auto& ui = B::At(e, "ui");
-      panel->GeneRatePlayer();
-      panel->ShowName(B::Read(ui, "un"));
-      panel->gameObject().rect().SetScale(1);
-      if (auto* chat = panel->gameObject().Find("BG/ChatOption")) chat->rect().SetScale(1);
-      gm.ActivePlayerList.emplace_back(panel);
-      PlayerInfo info;
-      info.index = info.id = si;
-      info.name = B::Read(ui, "un");
-      info.profile_pic = B::Read(ui, "pp");
-      info.tokenName = B::Read(ui, "token");
-      mc.match_detail.player_info.push_back(info);
-    }
+  for (const auto& e : pi) {
+    const int si = B::ReadInt(e, "si");
+    auto* panel = gm.GetPlayerSetIndex(si);
+    if (!panel) continue;
+    const auto& ui = B::At(e, "ui");
+    panel->GeneRatePlayer();
+    panel->ShowName(B::Read(ui, "un"));
+    panel->gameObject().rect().SetScale(1);
+    if (auto* chat = panel->gameObject().Find("BG/ChatOption")) chat->rect().SetScale(1);
+    gm.ActivePlayerList.emplace_back(panel);
+    PlayerInfo info;
+    info.index = info.id = si;
+    info.name = B::Read(ui, "un");
+    info.profile_pic = B::Read(ui, "pp");
+    info.tokenName = B::Read(ui, "token");
+    mc.match_detail.player_info.push_back(info);
+  }
   mc.SETUP_Player();
   // Seats nobody took show no panel.
   for (auto* y : mc.yards())
     if (y->player < 0) y->DisableplayerProfile();
+  return "";
 }
 
 void LudoTableEvents::UTS_Set_Data(const EventEnvelope& data) {

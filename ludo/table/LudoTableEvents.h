@@ -1,4 +1,7 @@
 #pragma once
+#include <cstddef>
+#include <string>
+
 #include "core/EventEnvelope.h"
 
 // The readers of the server's Ludo table events ("GTI", "TAD", "UTS", "RC", "MUK", "KUK"); the
@@ -8,8 +11,12 @@
 // them while a game on this device is played.
 class LudoTableEvents {
  public:
+  static constexpr std::size_t kSeats = 4;
+
   static void Set_GTI_Data(const EventEnvelope& data);
-  static void TAD_DATA_SET(const EventEnvelope& data);
+  // A "TAD" that cannot be applied (a match already set up, a bad seat, a missing key) changes
+  // nothing and closes the loading overlay with one log line.
+  static bool TAD_DATA_SET(const EventEnvelope& data);
   static void UTS_Set_Data(const EventEnvelope& data);
   static void RC_Set_Data(const EventEnvelope& data);
   static void MUK_SET_DATA(const EventEnvelope& data);
@@ -19,4 +26,8 @@ class LudoTableEvents {
   static bool TableLoaded(const char* event);
   // A seat (0 to 3) from `key`; -2 after logging when it is out of range.
   static int Seat(const EventEnvelope& data, const char* key, const char* event, bool allowNone = false);
+
+ private:
+  // Why the match could not be set up from it, or "" once it is.
+  static std::string ApplyTAD(const EventEnvelope& data);
 };

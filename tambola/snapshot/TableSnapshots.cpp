@@ -7,8 +7,10 @@
 
 #include "core/BasicStuff.h"
 #include "core/GS.h"
+#include "core/SeatEntries.h"
 #include "core/SocketEventReceiver.h"
 #include "engine/platform/Log.h"
+#include "shell/loading/LudoLoading.h"
 #include "shell/sound/SoundManager.h"
 #include "tambola/claims/Prizes.h"
 #include "tambola/claims/WinningController.h"
@@ -37,13 +39,17 @@ void SetMusicWish(bool on) {
   if (auto* sounds = SoundManager::Inst) sounds->OnMusic = on;
 }
 
-// An element of "pi" that stands for a seated player (not an empty seat).
-bool Seated(const Json& entry) { return entry.is_object() && BasicStuff::Has(entry, "si"); }
-
 const Json& Players(const Json& data) {
   const Json& pi = BasicStuff::At(data, "pi");
   if (!pi.is_array()) throw BadValue("\"pi\" is no list");
   return pi;
+}
+
+// A row as the slot shows it: its first cells only, however long the row sent.
+Json Row(const Json& row) {
+  if (!row.is_array()) return row;
+  const auto cells = std::min<std::size_t>(row.size(), TicketController::kCellsPerRow);
+  return Json(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(cells));
 }
 
 // Stores a ticket's three rows in the receiver's rows of slot `n`.
@@ -53,7 +59,18 @@ void StoreRows(int n, const Json& ticket) {
   std::array<Json*, 3> rows = n == 1   ? std::array<Json*, 3>{&r.topLine, &r.middleLine, &r.threeLine}
                               : n == 2 ? std::array<Json*, 3>{&r.topLine1, &r.middleLine1, &r.threeLine1}
                                        : std::array<Json*, 3>{&r.topLine2, &r.middleLine2, &r.threeLine2};
-  for (int i = 0; i < 3; ++i) *rows[i] = ticket[i];
+  for (int i = 0; i < 3; ++i) *rows[i] = Row(ticket[i]);
+}
+
+// The players a table shows: one entry a seat, no more than its seats.
+Json SeatedPlayers(const Json& data, const std::string& event) {
+  return SeatEntries::Of(Players(data), TambolaCreateJoinController::kRoomSeats, "si", event);
+}
+
+Json NumbersJson(const std::vector<int>& numbers) {
+  Json list = Json::array();
+  for (int n : numbers) list.push_back(n);
+  return list;
 }
 
 void ForOwnedSlots(const std::function<void(TicketController&)>& act) {
@@ -95,8 +112,7 @@ void TableSnapshots::GTIT_Data(const Json& data) {
   if (!privateRoom) gs.modeValue = BasicStuff::Read(data, "mode");
   SetMusicWish(false);
   gs.table_ID = BasicStuff::Read(data, "_id");
-  for (const auto& entry : Players(data)) {
-    if (!Seated(entry)) continue;
+  for (const auto& entry : SeatedPlayers(data, "GTIT")) {
     const int si = BasicStuff::ReadInt(entry, "si");
     if (privateRoom) {
       const std::string name = BasicStuff::Text(BasicStuff::At(entry, {"ui", "un"}));
@@ -141,13 +157,14 @@ void TableSnapshots::setJTTData(const Json& data) {
   if (room) room->GeneratePlayer(si, name, picture);
 }
 
-void TableSnapshots::TADT_DATA_SET(const Json& data) {
+void TableSnapshots::TADT_DATA_SET(const Json& data) { ApplyMatchData(data, SeatedPlayers(data, "TADT")); }
+
+void TableSnapshots::ApplyMatchData(const Json& data, const Json& players) {
   auto& gs = State();
   SetMusicWish(true);
   auto* table = Table();
   int seated = 0;
-  for (const auto& entry : Players(data)) {
-    if (!Seated(entry)) continue;
+  for (const auto& entry : players) {
     ++seated;
     const int si = BasicStuff::ReadInt(entry, "si");
     const std::string name = BasicStuff::Text(BasicStuff::At(entry, {"ui", "un"}));
@@ -173,6 +190,16 @@ void TableSnapshots::TADT_DATA_SET(const Json& data) {
 }
 
 void TableSnapshots::set_RJTT_GTI_Data(const Json& data) {
+  try {
+    ApplyRejoin(data);
+  } catch (const ReadError& e) {
+    // The table's exit stays in reach: no wait is left over a snapshot that could not be applied.
+    eng::LogWarning(std::string("RJTT not applied: ") + e.what());
+    if (auto* overlay = LudoLoading::Inst) overlay->CloseLoadingScreen();
+  }
+}
+
+void TableSnapshots::ApplyRejoin(const Json& data) {
   auto& gs = State();
   auto& receiver = Receiver();
   gs.userinfo.Player_Seat = BasicStuff::ReadInt(data, "si");
@@ -182,8 +209,9 @@ void TableSnapshots::set_RJTT_GTI_Data(const Json& data) {
   gs.gameinfo.tabelId = gs.table_ID;
 
   std::vector<int> kept, blocked;
-  for (const auto& entry : Players(data)) {
-    if (!Seated(entry) || BasicStuff::ReadInt(entry, "si") != gs.userinfo.Player_Seat) continue;
+  const Json players = SeatedPlayers(data, "RJTT");
+  for (const auto& entry : players) {
+    if (BasicStuff::ReadInt(entry, "si") != gs.userinfo.Player_Seat) continue;
     gs.ticketNumber = BasicStuff::ReadInt(entry, "ticket");
     const Json& tickets = BasicStuff::At(entry, "ticketsNo");
     if (!tickets.is_array()) throw BadValue("\"ticketsNo\" is no list");
@@ -197,10 +225,10 @@ void TableSnapshots::set_RJTT_GTI_Data(const Json& data) {
       else
         StoreRows(n, tickets[i]);
     }
-    receiver.User_check = BasicStuff::At(entry, "check_no");
+    receiver.User_check = NumbersJson(TambolaMatchController::CalledNumbers(BasicStuff::At(entry, "check_no"), "RJTT check_no"));
   }
 
-  TADT_DATA_SET(data);
+  ApplyMatchData(data, players);
   auto* table = Table();
   if (table) table->OpenTicketsObject();
   // The match data above found no slots on a table that opened without tickets: write the
@@ -223,10 +251,9 @@ void TableSnapshots::set_RJTT_GTI_Data(const Json& data) {
   if (!openSeq.is_array()) throw BadValue("\"open_seq\" is no list");
   if (table) {
     table->dealingNumers.clear();
-    for (const auto& entry : openSeq) {
-      if (!entry.is_number_integer()) throw BadValue("\"open_seq\" entry " + entry.dump() + " is no whole number");
-      table->addDealingNumbers(entry.get<int>());
-      table->EnableRingForNumber(entry.dump());
+    for (int number : TambolaMatchController::CalledNumbers(openSeq, "RJTT open_seq")) {
+      table->addDealingNumbers(number);
+      table->EnableRingForNumber(std::to_string(number));
     }
     table->setSelectedNumber();
     table->setBAlls(data);

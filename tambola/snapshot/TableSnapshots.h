@@ -10,6 +10,12 @@ class TableSnapshots {
   static void GTIT_Data(const EventEnvelope& data);
   static void setJTTData(const EventEnvelope& data);
   static void TADT_DATA_SET(const EventEnvelope& data);
+  // A snapshot that cannot be applied closes the loading overlay with one log line.
   static void set_RJTT_GTI_Data(const EventEnvelope& data);
   static void setTicketsClaims(const EventEnvelope& data);
+
+ private:
+  // The match data of "TADT", with its player list already cut to the table's seats.
+  static void ApplyMatchData(const EventEnvelope& data, const EventEnvelope& players);
+  static void ApplyRejoin(const EventEnvelope& data);
 };

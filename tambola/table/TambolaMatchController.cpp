@@ -1,6 +1,8 @@
 #include "tambola/table/TambolaMatchController.h"
 
 #include <algorithm>
+#include <bitset>
+#include <cstdint>
 
 #include "core/BasicStuff.h"
 #include "core/GS.h"
@@ -159,8 +161,10 @@ void TambolaMatchController::SetClaimsLeft(const std::string& totalc) {
 
 void TambolaMatchController::addDealingNumbers(int number) {
   const std::string name = std::to_string(number);
+  // A number called again is listed once: the list never outgrows the board.
   for (auto& ref : allNumbers)
-    if (auto* cell = ref.get(); cell && cell->gameObject().name() == name) {
+    if (auto* cell = ref.get(); cell && cell->gameObject().name() == name &&
+                                cell->numberState != NumberController::NumberState::Deal) {
       dealingNumers.push_back(ref);
       cell->numberState = NumberController::NumberState::Deal;
     }
@@ -225,7 +229,32 @@ void TambolaMatchController::OnReceiveCN(const EventEnvelope& data) {
   }
   if (openSeq.is_array() && openSeq.size() >= 2) MoveOlderBalls();
   if (openSeq.is_array())
-    for (const auto& entry : openSeq) EnableRingForNumber(entry.dump());
+    for (int number : CalledNumbers(openSeq, "CN open_seq")) EnableRingForNumber(std::to_string(number));
+}
+
+std::vector<int> TambolaMatchController::CalledNumbers(const EventEnvelope& list, const std::string& event) {
+  std::vector<int> numbers;
+  if (!list.is_array()) return numbers;
+  std::bitset<kNormalNumbers + 1> seen;
+  std::size_t skipped = 0, read = 0;
+  for (const auto& entry : list) {
+    // Once every number is in, nothing later can add one.
+    if (numbers.size() == kNormalNumbers) break;
+    ++read;
+    if (!entry.is_number_integer()) throw BadValue(event + " entry " + entry.dump() + " is no whole number");
+    const auto n = entry.get<std::int64_t>();
+    if (n < 1 || n > kNormalNumbers || seen[static_cast<std::size_t>(n)]) {
+      ++skipped;
+      continue;
+    }
+    seen[static_cast<std::size_t>(n)] = true;
+    numbers.push_back(static_cast<int>(n));
+  }
+  skipped += list.size() - read;
+  if (skipped > 0)
+    eng::LogWarning(event + ": " + std::to_string(skipped) + " of " + std::to_string(list.size()) +
+                    " entries ignored, out of 1 to 90 or called before");
+  return numbers;
 }
 
 eng::Routine TambolaMatchController::ActiveTimer(eng::Ref<eng::Image> timerFill) {

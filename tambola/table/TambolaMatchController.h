@@ -74,6 +74,10 @@ class TambolaMatchController : public eng::Component {
   void setTicketValue();
   void OpenTicketsObject();
   void addDealingNumbers(int number);
+  // The numbers of a called list ("open_seq", "check_no") a board can hold: 1 to 90, each once,
+  // in list order; the rest is left out with one log line. An entry that is no whole number
+  // ends the reading (BadValue).
+  static std::vector<int> CalledNumbers(const EventEnvelope& list, const std::string& event);
   void EnableRingForNumber(const std::string& name);
   void setSelectedNumber();
   void setBAlls(const EventEnvelope& data);

@@ -2,6 +2,7 @@
 #include "core/BasicStuff.h"
 #include "core/GS.h"
 #include "core/SceneNames.h"
+#include "core/SeatEntries.h"
 #include "core/SocketEventManager.h"
 #include "core/SocketHandler.h"
 #include "engine/Engine.h"
@@ -180,8 +181,8 @@ void TeenPattiMatchController::OnReceiveShowCards(const EventEnvelope& data) {
   stopTimer();
   const auto& shown = BasicStuff::At(data, "list");
   if (!shown.is_array()) throw BadValue("\"list\" is not a list");
-  list = shown;
-  for (const auto& entry : shown) {
+  list = SeatEntries::Of(shown, kSeats, "index", "SHOW");
+  for (const auto& entry : list) {
     auto* seat = seatOf(entry);
     if (!seat) return;
     if (seat->isRobot == 1) seat->SetCardDataAtShow(BasicStuff::At(entry, "card"));

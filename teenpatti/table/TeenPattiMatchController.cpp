@@ -5,6 +5,7 @@
 
 #include "core/BasicStuff.h"
 #include "core/GS.h"
+#include "core/SeatEntries.h"
 #include "core/SocketEventManager.h"
 #include "core/SocketHandler.h"
 #include "engine/Engine.h"
@@ -228,7 +229,7 @@ eng::Routine TeenPattiMatchController::onReceiveSCData(EventEnvelope data) {
   const auto& users = BasicStuff::At(data, "users");
   if (!users.is_array()) throw BadValue("\"users\" is not a list");
   std::vector<eng::Ref<TeenPattiPlayerController>> payers;
-  for (const auto& entry : users) {
+  for (const auto& entry : SeatEntries::Of(users, kSeats, "index", "SC")) {
     auto* seat = seatOf(entry);
     if (!seat) co_return;
     TableLook::Hide(seat->Watch.get());

@@ -22,6 +22,9 @@ class TeenPattiMatchController : public TeenPattiAnimationController {
  public:
   static inline TeenPattiMatchController* Inst = nullptr;
 
+  // A table seats five: no list of players is read past that.
+  static constexpr std::size_t kSeats = 5;
+
   static constexpr float kBarOpen = 53, kBarClosed = -53;
   static constexpr float kBarTime = 0.2f;
   static constexpr double kSideShowTimeout = 10;

@@ -19,6 +19,7 @@
 #include "ludo/table/Players.h"
 #include "shell/loading/LudoLoading.h"
 #include "tests/ludo/LudoTable.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -77,6 +78,59 @@ TEST_F(LudoTableEvents, TadSeatsThePlayersOnTheirPanels) {
   EXPECT_EQ(table.yard("red").player, 0);
   EXPECT_EQ(table.gm().ALLKUKARIS.size(), 16u);
   EXPECT_EQ(table.app.gs->userinfo.Current_Table_ID, "tb-9");
+}
+
+// A hostile list naming one seat over and over sits that player once, at the cost of the seats.
+TEST_F(LudoTableEvents, TadReadsEachSeatOnceHoweverOftenTheListRepeatsIt) {
+  Json tad = Tad();
+  Json pi = FourPlayers();
+  for (int i = 0; i < 10000; ++i) pi.push_back(Player(1, "Asha", "green"));
+  tad["pi"] = Json::array({Player(1, "Asha", "green")});
+  for (const auto& e : pi) tad["pi"].push_back(e);
+  LogCapture log;
+  send("TAD", tad);
+  EXPECT_EQ(table.gm().ActivePlayerList.size(), 4u);
+  EXPECT_EQ(table.mc().match_detail.player_info.size(), 4u);
+  EXPECT_EQ(table.gm().ALLKUKARIS.size(), 16u);
+  EXPECT_EQ(log.Count("repeating a seat ignored"), 1) << log.text();
+}
+
+// A "TAD" that cannot be applied opens no wait over the table: the exit is in reach at once.
+TEST_F(LudoTableEvents, ATadThatCannotBeAppliedClosesTheOverlayWithOneLine) {
+  struct Case {
+    const char* name;
+    bool seatedFirst;
+    Json data;
+    const char* why;
+  };
+  Json badSeat = Tad();
+  badSeat["pi"][4]["si"] = 9;
+  Json noFee = Tad();
+  noFee.erase("bv");
+  const std::vector<Case> cases = {
+      {"during a match, without an RTS", true, Tad(), "a match is already set up"},
+      {"a seat that is none", false, badSeat, "si 9 is no seat"},
+      {"a key missing", false, noFee, "bv"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LudoTable fresh("green", false, 4, GS::OfflineMode::Single, SeatOne);
+    auto deliver = [&](const char* en, const Json& data) {
+      fresh.app.link.InjectResponse(MakeEnvelope(en, data));
+      fresh.app.step.Settle([] { return true; });
+      fresh.app.Frame();
+    };
+    if (c.seatedFirst) {
+      deliver("TAD", Tad());
+      deliver("RTS", Json::object());
+    }
+    LogCapture log;
+    deliver("TAD", c.data);
+    EXPECT_FALSE(LudoLoading::Inst->showing());
+    EXPECT_EQ(log.Count("TAD not applied: "), 1) << log.text();
+    EXPECT_TRUE(log.Has(c.why)) << log.text();
+    EXPECT_EQ(fresh.mc().match_detail.player_info.size(), c.seatedFirst ? 4u : 0u);
+  }
 }
 
 TEST_F(LudoTableEvents, TurnStartsInEachCase) {
@@ -215,6 +269,24 @@ TEST_F(LudoTableEvents, ASnapshotWithoutTheUserOrADecidedGameEndsTheRejoin) {
   send("RJT_GTI", Snapshot(5, {{"winner_declare", true}}));
   EXPECT_EQ(table.app.Requests(), (Requests{R"({"en":"GGML","data":{}})"}));
   EXPECT_FALSE(LudoLoading::Inst->showing());
+}
+
+// A return snapshot that contradicts the table ends at once with the overlay closed.
+TEST_F(LudoTableEvents, ASnapshotThatCannotBeAppliedClosesTheOverlayAtOnce) {
+  const std::vector<std::pair<Json, const char*>> cases = {
+      {Snapshot(5, {{"tos", 9}}), "tos 9 is no seat"},
+      {Snapshot(5, {{"Timer", 40}}), "turn time 40 of 26 out of range"},
+      {Snapshot(5, {{"si", 6}}), "si 6 is no seat"},
+  };
+  for (const auto& [data, why] : cases) {
+    SCOPED_TRACE(why);
+    LudoLoading::Inst->OpenLoadingScreen(LudoLoading::kPleaseWait);
+    LogCapture log;
+    send("RJT_GTI", data);
+    EXPECT_FALSE(LudoLoading::Inst->showing());
+    EXPECT_EQ(log.Count("not applied: "), 1) << log.text();
+    EXPECT_TRUE(log.Has(why)) << log.text();
+  }
 }
 
 TEST(LudoSeating, GtiGivesTheOwnColourAndSeat) {

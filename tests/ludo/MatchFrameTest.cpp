@@ -112,6 +112,23 @@ TEST_F(MatchFrame, ChatListFillsOneCellAtATimeAndABubbleShowsOnTheSendersPanel) 
   EXPECT_FALSE(shown("P1/ChatBubble/Box"));
 }
 
+// A chat answer nobody asked for, of a hundred thousand lines, lists a sane few and never
+// stands between the player and the exit.
+TEST_F(MatchFrame, AnUnaskedHugeChatListKeepsTheExitOnTop) {
+  Json lines = Json::array();
+  for (int i = 0; i < 100000; ++i) lines.push_back("line " + std::to_string(i));
+  send("GACM", lines);
+  table.app.Advance(3);
+  auto& chat = *ChatScreenController::Inst;
+  EXPECT_EQ(chat.chatCell.size(), ChatScreenController::kMaxMessages);
+  EXPECT_EQ(chat.msgList.size(), ChatScreenController::kMaxMessages);
+  ASSERT_TRUE(shown("ChatScreen"));
+  ASSERT_TRUE(table.app.Tap("exit"));
+  table.app.Advance(0.6);
+  ASSERT_TRUE(table.app.Tap("ExitToLobby/BG/exitYes")) << "the chat list lies over the exit popup";
+  EXPECT_EQ(table.app.Requests().back().rfind(R"({"en":"LT",)", 0), 0u);
+}
+
 TEST_F(MatchFrame, EmojiPickerAndReceivedEmoji) {
   ASSERT_TRUE(table.app.Tap("P1/Emoji"));
   auto& picker = *LudoEmojiController::Inst;

@@ -141,6 +141,20 @@ TEST_F(CalledNumbersTest, NumbersAreDroppedWhileTheReturnWaitsForItsSnapshot) {
   EXPECT_EQ(t.balls().size(), 1u);
 }
 
+// A flood of calls keeps the table's lists and routines at the size of the board and the strip.
+TEST_F(CalledNumbersTest, AFloodOfCallsGrowsNoListBeyondTheBoardOrTheStrip) {
+  Open("normal");
+  for (int i = 0; i < 600; ++i) {
+    const int no = 1 + i % 90;
+    t.app.link.InjectResponse(MakeEnvelope("CN", {{"no", no}, {"open_seq", Json::array({no, no, 200})}}));
+  }
+  t.app.Frame();
+  t.app.Frame();
+  EXPECT_EQ(table().dealingNumers.size(), 90u);
+  EXPECT_EQ(table().balls.size(), static_cast<std::size_t>(TambolaMatchController::kMaxBalls));
+  EXPECT_LE(t.app.engine.scheduler().routineCount(), 20u);
+}
+
 TEST_F(CalledNumbersTest, TableEventsAfterTheTableHasGoneAreDropped) {
   Open("normal");
   t.app.Load("TambolaDashBoard");

@@ -18,6 +18,7 @@
 #include "tambola/table/Ball.h"
 #include "tambola/table/NumberController.h"
 #include "tambola/table/TambolaPlayers.h"
+#include "tests/support/LogCapture.h"
 #include "tests/tambola/TambolaFixture.h"
 
 namespace {
@@ -232,6 +233,49 @@ TEST(TambolaReturn, MarksReachEveryOwnedTicketThatHoldsTheNumber) {
   EXPECT_TRUE(t.cellMarked(1, 1, 8));   // 17
   EXPECT_EQ(t.slot(2)->ticket1SelectedNumbers.size(), 1u);
   EXPECT_TRUE(t.Sent("UCN").empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A hostile snapshot's huge fields are read as far as the screen can use them: three tickets of
+// nine cells a row, one row a seat, numbers 1 to 90 once.
+TEST(TambolaReturn, AHugeSnapshotKeepsOnlyWhatTheTableCanShow) {
+  TambolaFixture t;
+  Return(t);
+  Json tickets = Json::array();
+  Json longRows = TambolaFixture::Ticket(1);
+  for (int i = 0; i < 10000; ++i) longRows[0].push_back(7);
+  tickets.push_back(longRows);
+  for (int i = 0; i < 1000; ++i) tickets.push_back(TambolaFixture::Ticket(31));
+  Json seq = Json::array(), marks = Json::array();
+  for (int i = 0; i < 20000; ++i) {
+    seq.push_back(1 + i % 120);
+    marks.push_back(1 + i % 95);
+  }
+  Json snapshot = Snapshot(3, tickets, marks, seq);
+  for (int i = 0; i < 5000; ++i) snapshot["pi"].push_back(TambolaFixture::PlayerEntry(0, "Asha"));
+  LogCapture log;
+  t.Event("RJTT", snapshot);
+  EXPECT_FALSE(t.app.receiver->isCN) << log.text();
+  EXPECT_EQ(t.app.receiver->topLine.size(), 9u);
+  EXPECT_EQ(t.app.receiver->User_check.size(), 90u);
+  EXPECT_EQ(t.table().dealingNumers.size(), 90u);
+  EXPECT_EQ(t.table().player_list.size(), 2u);
+  EXPECT_EQ(log.Count("repeating a seat ignored"), 1) << log.text();
+}
+
+// A snapshot that contradicts the table closes the wait at once, so the exit can be reached.
+TEST(TambolaReturn, ASnapshotThatCannotBeAppliedClosesTheOverlayWithOneLine) {
+  TambolaFixture t;
+  Return(t);
+  ASSERT_TRUE(LudoLoading::Inst->showing());
+  LogCapture log;
+  t.Event("RJTT", Snapshot(1, Json::array({Json::array({Json::array({1, 2})})}), Json::array(), Json::array({5})));
+  EXPECT_FALSE(LudoLoading::Inst->showing());
+  EXPECT_EQ(log.Count("RJTT not applied: ticket 1 has no three rows"), 1) << log.text();
+  EXPECT_EQ(log.Count("____exxx"), 0) << log.text();
 }
 
 }  // namespace

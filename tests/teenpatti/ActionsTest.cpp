@@ -11,6 +11,7 @@
 #include "teenpatti/table/TeenPattiMatchController.h"
 #include "teenpatti/table/TeenPattiPlayerController.h"
 #include "tests/support/FrameStepper.h"
+#include "tests/support/LogCapture.h"
 #include "tests/teenpatti/TableFixture.h"
 
 namespace {
@@ -207,6 +208,18 @@ TEST_F(ActionsTest, AfterAShowSeeingTurnsTheOwnCardsWithoutTheSeenBadge) {
   EXPECT_NEAR(seat(1).slot(0)->rect().rotation, -17, 0.01);
   EXPECT_NEAR(seat(1).slot(1)->rect().rotation, -3.73, 0.01);
   EXPECT_NEAR(seat(1).slot(2)->rect().rotation, 17, 0.01);
+}
+
+// A show listing more hands than seats turns each seat's cards once.
+TEST_F(ActionsTest, AShowReadsAtMostTheTablesSeatsEachOnce) {
+  EventEnvelope shown = EventEnvelope::array();
+  for (int i = 0; i < 20000; ++i) shown.push_back({{"index", 2 + i % 2}, {"card", {"heart-5", "heart-6", "heart-7"}}});
+  LogCapture log;
+  Event("SHOW", {{"list", shown}});
+  EXPECT_EQ(table().list.size(), 2u);
+  EXPECT_EQ(log.Count("SHOW: "), 1) << log.text();
+  app.Advance(0.6);
+  EXPECT_TRUE(face(2, 0) && face(3, 2));
 }
 
 TEST_F(ActionsTest, AShowGivesAComputerPlayerItsCards) {

@@ -14,6 +14,7 @@
 #include "teenpatti/table/TeenPattiMatchController.h"
 #include "teenpatti/table/TeenPattiPlayerController.h"
 #include "tests/support/FrameStepper.h"
+#include "tests/support/LogCapture.h"
 #include "tests/teenpatti/TableFixture.h"
 
 namespace {
@@ -104,6 +105,20 @@ TEST_F(RoundTest, FourSeatsAreDealtTwelveCardsATenthOfASecondApartWhileATurnArri
   EXPECT_TRUE(shown("See")) << "the deal still ends with the See button";
   EXPECT_FALSE(app.gs->isDealingStart);
   EXPECT_TRUE(table().deal_Card.get()->rect().hidden());
+}
+
+// A deal whose users repeat one seat ten thousand times pays and deals that seat once.
+TEST_F(RoundTest, ADealReadsEachSeatOnceHoweverOftenItIsListed) {
+  SeatPlayers(1, {2});
+  Json deal = Deal({1, 2});
+  for (int i = 0; i < 10000; ++i) deal["users"].push_back(deal["users"][1]);
+  LogCapture log;
+  const auto before = app.engine.scheduler().routineCount();
+  Event("SC", deal);
+  EXPECT_LE(app.engine.scheduler().routineCount() - before, 4u) << "one chip flight a seat and the deal";
+  EXPECT_EQ(log.Count("SC: "), 1) << log.text();
+  app.Advance(1.5);
+  EXPECT_TRUE(TableLook::Shown(seat(2).slot(2)));
 }
 
 TEST_F(RoundTest, WithTheSoundOffTheDealIsSilent) {

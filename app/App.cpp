@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 
@@ -27,7 +29,7 @@ bool fail(const std::string& error) {
 
 int App::Run() {
   if (!openLog() || !checkCaFile() || !loadScript() || !loadDeployment() || !loadGoogleAccount() ||
-      !prepareScreenshotDir())
+      !prepareScreenshotDir() || !checkScreenshotFolder() || !prepareDataDir())
     return 2;
   setUpPlatform();
 
@@ -94,10 +96,29 @@ bool App::prepareScreenshotDir() {
   return !ec || fail("cannot make " + options_.screenshotDir + ": " + ec.message());
 }
 
+// The last frame's picture is written at the end: a folder it cannot go to is told before the run.
+bool App::checkScreenshotFolder() {
+  if (options_.screenshot.empty()) return true;
+  const auto folder = std::filesystem::absolute(options_.screenshot).parent_path();
+  std::error_code ec;
+  if (std::filesystem::is_directory(folder, ec) && ::access(folder.c_str(), W_OK) == 0) return true;
+  return fail("cannot write the screenshot into " + folder.string());
+}
+
+// A data directory asked for that cannot be made is a mistake; without one asked for, the run
+// goes on with the settings in memory.
+bool App::prepareDataDir() {
+  std::string error;
+  dataDirReady_ = eng::DataDir::Use(options_.dataDir, error);
+  if (dataDirReady_) return true;
+  if (!options_.dataDir.empty()) return fail(error);
+  eng::LogError(error + "; the settings last for this run only");
+  return true;
+}
+
 void App::setUpPlatform() {
   LudoLoading::answerTimeout = options_.answerTimeout;
-  // Without a writable data directory the settings live in memory for this run.
-  if (eng::DataDir::Use(options_.dataDir)) eng::Settings::Open(eng::DataDir::path());
+  if (dataDirReady_) eng::Settings::Open(eng::DataDir::path());
   eng::Reachability::SetMode(eng::Reachability::ParseMode(options_.reachability).value_or(eng::ReachabilityMode::Auto));
   eng::TlsConfig::SetCaFile(options_.caFile);
   if (options_.seed) eng::Random::Seed(*options_.seed);

@@ -21,9 +21,12 @@ class App {
   bool loadDeployment();
   bool loadGoogleAccount();
   bool prepareScreenshotDir();
+  bool checkScreenshotFolder();
+  bool prepareDataDir();
   void setUpPlatform();
 
   Options options_;
   std::optional<InputScript> script_;
+  bool dataDirReady_ = false;
   DeploymentConfig deployment_;
 };

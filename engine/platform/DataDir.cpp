@@ -37,6 +37,18 @@ bool makePrivateDirectories(const std::filesystem::path& dir) {
   return std::filesystem::is_directory(dir, error);
 }
 
+// An existing folder of ours keeps no one else out: made owner-only, as a new one is. A shared
+// folder (sticky, like /tmp) or someone else's is left as it is; the files in it are 0600.
+void tighten(const std::filesystem::path& dir) {
+  struct stat info {};
+  if (::stat(dir.c_str(), &info) != 0 || info.st_uid != ::getuid() || (info.st_mode & S_ISVTX)) return;
+  if ((info.st_mode & 0777) == 0700) return;
+  if (::chmod(dir.c_str(), 0700) == 0)
+    LogInfo("data directory " + dir.string() + " made owner-only");
+  else
+    LogWarning("cannot make the data directory " + dir.string() + " owner-only");
+}
+
 }  // namespace
 
 std::string DataDir::Default() {
@@ -47,12 +59,20 @@ std::string DataDir::Default() {
 }
 
 bool DataDir::Use(const std::string& path) {
+  std::string error;
+  if (Use(path, error)) return true;
+  LogError(error);
+  return false;
+}
+
+bool DataDir::Use(const std::string& path, std::string& reason) {
   std::error_code error;
   auto dir = std::filesystem::absolute(path.empty() ? Default() : path, error).lexically_normal();
   if (error || !makePrivateDirectories(dir)) {
-    LogError("cannot create the data directory " + dir.string());
+    reason = "cannot create the data directory " + dir.string();
     return false;
   }
+  tighten(dir);
   std::string text = dir.string();
   if (text.size() > 1 && text.back() == '/') text.pop_back();
   std::lock_guard lock(mutex);

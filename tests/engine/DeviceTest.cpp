@@ -3,6 +3,7 @@
 #include <sys/utsname.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <regex>
@@ -84,6 +85,21 @@ TEST(DataDirTest, UseFailsWhenThePathIsAFileAndKeepsThePreviousDirectory) {
   std::ofstream(scratch.file("plain"));
   EXPECT_FALSE(DataDir::Use(scratch.file("plain/sub")));
   EXPECT_EQ(DataDir::path(), scratch.path());
+}
+
+// A data folder someone left open to all is made owner-only when it is used; a shared one
+// (sticky, like /tmp) is left alone.
+TEST(DataDirTest, AnExistingFolderOfOursIsTightenedToOwnerOnly) {
+  ScratchDir scratch;
+  const std::string open = scratch.file("open"), shared = scratch.file("shared");
+  std::filesystem::create_directories(open);
+  std::filesystem::create_directories(shared);
+  ::chmod(open.c_str(), 0777);
+  ::chmod(shared.c_str(), 01777);
+  ASSERT_TRUE(DataDir::Use(open));
+  EXPECT_EQ(modeOf(open), 0700u);
+  ASSERT_TRUE(DataDir::Use(shared));
+  EXPECT_EQ(modeOf(shared), 01777u);
 }
 
 class DeviceIdTest : public ::testing::Test {

@@ -80,10 +80,14 @@ TEST(ClientBinary, ABadOptionIsAOneLineErrorWithExitCodeTwo) {
       {"--input", dir.path()},
       {"--log", dir.file("no/such/folder/client.log")},
       {"--log", dir.path()},
+      {"--data-dir", dir.file("not-a-cert.pem/data")},
+      {"--screenshot", dir.file("no/such/folder/shot.png")},
+      {"--screenshot", dir.file("not-a-cert.pem/shot.png")},
   };
   int run = 0;
   for (auto args : table) {
-    args.insert(args.end(), {"--headless", "--frames", "1", "--data-dir", dir.path(), "--reachability", "offline"});
+    // The row's own options come last, so a later --data-dir of the row is the one in force.
+    args.insert(args.begin(), {"--headless", "--frames", "1", "--data-dir", dir.path(), "--reachability", "offline"});
     const std::string err = dir.file("err" + std::to_string(++run) + ".txt");
     EXPECT_EQ(runClient(args, err), 2) << args[0] << " " << args[1];
     std::ifstream in(err);

@@ -10,14 +10,10 @@ constexpr std::array<std::string_view, 3> kSecretKeys = {"password", "SerialNumb
 
 // A copy for the log, built level by level down to kMaxDepth only: what lies deeper is left
 // out, so neither this nor the writer after it can run out of stack on a hostile value. At most
-// kMaxValues values are copied, and long texts are cut, so a huge event costs the log little.
+// kMaxValues values are copied, so a list of a million entries costs the log little (the log
+// itself cuts a line that is still too long).
 template <class J>
 J maskedCopy(const J& value, int depth, std::size_t& budget) {
-  if (value.is_string()) {
-    const auto& text = value.template get_ref<const typename J::string_t&>();
-    if (text.size() <= LogMask::kMaxText) return value;
-    return J(text.substr(0, LogMask::kMaxText) + LogMask::kCut);
-  }
   if (!value.is_structured()) return value;
   if (depth >= LogMask::kMaxDepth) return J(LogMask::kTooDeep);
   J out = value.is_object() ? J::object() : J::array();

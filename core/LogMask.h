@@ -13,9 +13,8 @@ class LogMask {
   // Nesting shown in the log; deeper values read as kTooDeep.
   static constexpr int kMaxDepth = 64;
   static constexpr char kTooDeep[] = "[nested too deep]";
-  // Values shown of one logged value, and characters of one text; the rest is marked kCut.
+  // Values shown of one logged value; the rest of a list or object is marked kCut.
   static constexpr std::size_t kMaxValues = 2000;
-  static constexpr std::size_t kMaxText = 1000;
   static constexpr char kCut[] = "...";
   // A layer above blanks more of an envelope's copy before it is logged (another player's
   // hidden cards, say). One filter per name; setting a name again replaces its filter.

@@ -23,6 +23,8 @@ const json kScenario =
     json::parse(R"({"table": {"module": "teenpatti", "options": {"countdown": 2, "think": 0.6, "rest": 30}, "seed": 5}})");
 
 const Lines kToTheLobby = With(ClientRun::GuestSignIn(), {"at 0.3 tap teenpatti", "when scene TeenpattiDashBoard within 10"});
+const Lines kToAPlayNowTable = With(kToTheLobby, {"at 0.3 tap PlayNow", "when visible PlaynowCell1/PlayNowBtn within 10",
+                                                  "at 0.3 tap PlaynowCell1/PlayNowBtn", "when scene TeenPattiPlay within 10"});
 
 bool TableLine(const TestServer& server, const char* key, const json& value) {
   for (const auto& l : server.Lines())
@@ -38,27 +40,23 @@ TEST(TeenPattiTableRun, AHandFromThePlayNowListToTheWinner) {
   ScratchDir dir;
   const ClientRun run = ClientRun::Start(
       *server, dir.file("data"), dir.path(), "TeenPattiTableRun", "hand", 90,
-      With(kToTheLobby, {
-                            "at 0.3 tap PlayNow",
-                            "when visible PlaynowCell1/PlayNowBtn within 10",
-                            "at 0.3 tap PlaynowCell1/PlayNowBtn",
-                            "when scene TeenPattiPlay within 10",
-                            "when visible GameStartText within 10",
-                            "when visible See within 20",
-                            "at 0.2 tap See",
-                            // The own seat's ring glows while it is the player's turn.
-                            "when visible Profile/1/TimerGlow within 20",
-                            "at 0.4 tap ChaalBtn",
-                            // Seats count round the table from the player's own, "1".
-                            "when visible Profile/2/TimerGlow within 10",
-                            "when visible Profile/1/TimerGlow within 20",
-                            "at 0.4 tap SideShow",
-                            "when visible AccDeniPopup within 10",
-                            "when visible Profile/3/TimerGlow within 10",
-                            "when visible Profile/1/TimerGlow within 20",
-                            "at 0.4 tap ShowBtn",
-                            "when visible Profile/1/WinRing within 15",
-                            "at 0.3 quit",
+      With(kToAPlayNowTable, {
+                                 "when visible GameStartText within 10",
+                                 "when visible See within 20",
+                                 "at 0.2 tap See",
+                                 // The own seat's ring glows while it is the player's turn.
+                                 "when visible Profile/1/TimerGlow within 20",
+                                 "at 0.4 tap ChaalBtn",
+                                 // Seats count round the table from the player's own, "1".
+                                 "when visible Profile/2/TimerGlow within 10",
+                                 "when visible Profile/1/TimerGlow within 20",
+                                 "at 0.4 tap SideShow",
+                                 "when visible AccDeniPopup within 10",
+                                 "when visible Profile/3/TimerGlow within 10",
+                                 "when visible Profile/1/TimerGlow within 20",
+                                 "at 0.4 tap ShowBtn",
+                                 "when visible Profile/1/WinRing within 15",
+                                 "at 0.3 quit",
                         }));
   ASSERT_EQ(run.status, 0) << run.log;
   for (const char* request : {"PLAYTP", "SEE_CARD", "CHAL", "SideShow", "SHOW"})
@@ -66,6 +64,33 @@ TEST(TeenPattiTableRun, AHandFromThePlayNowListToTheWinner) {
   EXPECT_TRUE(TableLine(*server, "sideShow", "accepted"));
   EXPECT_TRUE(TableLine(*server, "winner", 2)) << "the player at seat 2 wins";
   EXPECT_TRUE(Logged(run, R"("en":"req_respons")")) << run.log;
+}
+
+// Seeing during the own turn changes nothing of the bet offered: the bar's amount is the one sent
+// and the one charged.
+TEST(TeenPattiTableRun, ABetAfterSeeingDuringTheTurnCostsWhatTheBarShowed) {
+  SKIP_WITHOUT_TEST_SERVER();
+  auto server = TestServer::WithScenario(kScenario);
+  ScratchDir dir;
+  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TeenPattiTableRun", "seen-stake", 32,
+                                         With(kToAPlayNowTable, {
+                                                                    "when visible Profile/1/TimerGlow within 30",
+                                                                    "at 0.3 tap See",
+                                                                    "when visible Profile/1/CardSeen within 10",
+                                                                    "at 0.3 tap ChaalBtn",
+                                                                    "when visible Profile/1/Chaal within 10",
+                                                           }));
+  ASSERT_EQ(run.status, 0) << run.log;
+  const auto bets = server->Requests("CHAL");
+  ASSERT_EQ(bets.size(), 1u);
+  const json& sentBet = bets[0]["payload"]["data"];
+  json offer, charged;
+  for (const auto& turn : server->Sent("turn"))
+    if (offer.is_null() && turn["data"]["uid"] == sentBet["uid"]) offer = turn["data"]["my_next_chal"];
+  for (const auto& chips : server->Sent("chips"))
+    if (charged.is_null() && chips["ct"] == 2) charged = chips["chal_bc"];
+  EXPECT_EQ(sentBet["chal"], offer) << "the bar shows the turn's offer";
+  EXPECT_EQ(charged, sentBet["chal"]) << "the server takes what was sent";
 }
 
 TEST(TeenPattiTableRun, AJokerTableShowsItsWildCard) {

@@ -5,6 +5,8 @@
 // ranking with a simple rule per variation (teenpatti-hands.js). A player whose link drops keeps
 // the seat; signing in again names the table, and "RJT" answers with the snapshot "RJTP". The
 // table with the highest boot is full: joining it seats the player as a watcher until the next hand.
+// A bet costs the amount sent, never less than the turn's offer ("my_next_chal"), which seeing the
+// cards during the turn leaves as it is.
 //
 // Options (seconds unless said): "chips" (a new player's, 25000), "bots" (scripted players, 3),
 // "seat" (the player's seat number, 2), "countdown" (5), "think" (a scripted player's pause, 1.2),
@@ -220,11 +222,10 @@ module.exports = function teenpatti(table, options) {
     const left = active(game).length;
     const previous = seatAt(game, previousIndex(game, index));
     const sideshow = left >= 3 && seat.seen && previous.seen ? "1" : "0";
+    // The turn's offer holds for the whole turn: seeing during it does not raise the bet.
+    hand.offer = { amount: seat.seen ? hand.stake * 2 : hand.stake, seen: seat.seen };
     send(game, "turn", {
-      data: {
-        ct: index, uid: idOf(seat), sideshow, show: left === 2 ? "1" : "0", chal: "1",
-        my_next_chal: seat.seen ? hand.stake * 2 : hand.stake,
-      },
+      data: { ct: index, uid: idOf(seat), sideshow, show: left === 2 ? "1" : "0", chal: "1", my_next_chal: hand.offer.amount },
     });
     hand.turnEnds = Date.now() + o.turn * 1000;
     hand.cancelTurn = seat.bot
@@ -238,11 +239,12 @@ module.exports = function teenpatti(table, options) {
     startTurn(game, nextIndex(game, hand.turn, inHand));
   }
 
+  // Charges what was sent, from the turn's offer up to the table's largest bet.
   function bet(game, seat, amount) {
     const hand = game.hand;
-    const least = seat.seen ? hand.stake * 2 : hand.stake;
+    const least = hand.offer.amount;
     const chal = Math.min(Math.max(Number(amount) || least, least), game.boot * 128, chipsOf(seat));
-    hand.stake = seat.seen ? Math.floor(chal / 2) : chal;
+    hand.stake = hand.offer.seen ? Math.floor(chal / 2) : chal;
     pay(seat, -chal);
     hand.pot += chal;
     send(game, "chips", { ct: seat.index, chal_bc: chal, tc: hand.pot, chips: chipsOf(seat) });

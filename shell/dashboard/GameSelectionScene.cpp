@@ -1,6 +1,5 @@
 #include "shell/dashboard/GameSelectionScene.h"
 
-#include <sstream>
 #include <string>
 
 #include "core/GS.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "shell/dashboard/GameSelectionController.h"
 #include "shell/look/ButtonBinding.h"
+#include "shell/look/PlainNumber.h"
 #include "shell/look/Widgets.h"
 #include "shell/store/CoinStorePopup.h"
 
@@ -45,13 +45,6 @@ eng::GameObject* AddGameCard(eng::GameObject& parent, const GameCard& card) {
   return button;
 }
 
-std::string Chips(double chips) {
-  std::ostringstream out;
-  out.precision(0);
-  out << std::fixed << chips;
-  return GS::ReturnIntwithComma(out.str());
-}
-
 void AddHeader(eng::GameObject& root) {
   auto* header = MakePanel(root, "Header", Theme::BackgroundDeep, 0);
   header->rect().anchorMin = {0, 1};
@@ -73,7 +66,7 @@ void AddHeader(eng::GameObject& root) {
   auto* coin = chips->AddChild("Coin");
   coin->AddComponent<eng::Image>("Dashboard/coin")->raycastTarget = false;
   coin->rect().Place({0, 0.5f}, {30, 0}, {44, 44});
-  auto* amount = MakeLabel(*chips, "Amount", Chips(gs ? gs->userinfo.Chips : 0), Theme::BodySize, Theme::Accent,
+  auto* amount = MakeLabel(*chips, "Amount", PlainNumber(gs ? gs->userinfo.Chips : 0), Theme::BodySize, Theme::Accent,
                            eng::Align::Left);
   amount->GetComponent<eng::Text>()->wrap = false;
   amount->rect().Fill(62, 0, 12, 0);

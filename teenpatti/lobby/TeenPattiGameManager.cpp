@@ -12,9 +12,9 @@
 #include "engine/ui/Text.h"
 #include "shell/anim/PanelAnimations.h"
 #include "shell/loading/LudoLoading.h"
+#include "shell/look/PlainNumber.h"
 #include "shell/picture/IMGLoader.h"
 #include "shell/sound/SoundManager.h"
-#include "teenpatti/PlainNumber.h"
 
 namespace {
 

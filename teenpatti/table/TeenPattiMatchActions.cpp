@@ -8,7 +8,9 @@
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/anim/PanelAnimations.h"
 #include "shell/loading/LudoLoading.h"
@@ -110,8 +112,24 @@ void TeenPattiMatchController::OnReceiveSideSHow(const EventEnvelope& data) {
   TableLook::SetText(sideShowPopup.get(), name + "\nRequested a side show", 0);
   sid1 = first;
   sid2 = second;
+  // A later request is refused with the first one's time, so only the first starts the clock.
+  if (!sideShowPending_) showSideShowTimeLeft();
   sideShowPending_ = true;
   Invoke(kCloseSideShow, kSideShowTimeout, [this] { closeSideShow(); });
+}
+
+void TeenPattiMatchController::showSideShowTimeLeft() {
+  auto* popup = sideShowPopup.get();
+  auto* strip = popup ? popup->Find("TimeLeft/Fill") : nullptr;
+  auto* image = strip ? strip->GetComponent<eng::Image>() : nullptr;
+  if (!image) return;
+  auto& tweens = eng::Engine::Get().tweens();
+  tweens.Cancel(eng::TweenKind::Value, strip);
+  image->fillAmount = 1;
+  eng::Ref<eng::Image> left(image);
+  tweens.Value(strip, {1, 0}, {0, 0}, static_cast<float>(kSideShowTimeout), [left](eng::Vec2 v) {
+    if (auto* live = left.get()) live->fillAmount = v.x;
+  });
 }
 
 void TeenPattiMatchController::closeSideShow() {

@@ -127,6 +127,7 @@ class TeenPattiMatchController : public TeenPattiAnimationController {
   void slideBar(float y);
   void sendAction(EventEnvelope request, bool closeBar);
   void answerSideShow(const char* eventName);
+  void showSideShowTimeLeft();
   void hideWildCards();
   void showWildCards(const std::string& gameType, const EventEnvelope& joker);
   void showVariation(const std::string& gameType);

@@ -164,7 +164,7 @@ GameObject* TableCentre(GameObject& ui, TeenPattiMatchController& table) {
 
   eng::Ref<GameObject>* wild[] = {&table.wildCard, &table.wildCard1, &table.wildCard2};
   for (int i = 0; i < 3; ++i) {
-    auto* card = Picture(*centre, "WildCard" + std::to_string(i), CardCode::kBack, {180.0f + i * 40, 20}, {44, 62});
+    auto* card = Picture(*centre, "WildCard" + std::to_string(i), CardCode::kBack, {190.0f + i * 54, 20}, {44, 62});
     Picture(*card, "Mark", "TeenPatti/wild", {16, 25}, {20, 20});
     card->SetActive(false);
     *wild[i] = card;
@@ -204,11 +204,11 @@ void Footer(GameObject& ui, eng::Ref<TeenPattiMatchController> table) {
     button->rect().Place({0.5f, 0.5f}, {x, 0}, {w, 68});
     return button;
   };
-  make("Pack", "Pack", "PACK", ButtonStyle::Danger, -275, 120);
-  make("SideShow", "SideShow", "SIDE SHOW", ButtonStyle::Secondary, -130, 150);
-  make("ShowBtn", "Show", "SHOW", ButtonStyle::Secondary, -130, 150);
+  make("Pack", "Pack", "PACK", ButtonStyle::Danger, -282, 106);
+  make("SideShow", "SideShow", "SIDE SHOW", ButtonStyle::Secondary, -130, 176);
+  make("ShowBtn", "Show", "SHOW", ButtonStyle::Secondary, -130, 176);
   auto* change = bar->AddChild("ChangeChips");
-  change->rect().Place({0.5f, 0.5f}, {60, 0}, {230, 68});
+  change->rect().Place({0.5f, 0.5f}, {80, 0}, {230, 68});
   auto* amount = MakePanel(*change, "ChipsUpdateObject", Color{40, 32, 52, 255}, 14);
   amount->rect().Place({0.5f, 0.5f}, {0, 0}, {120, 56});
   Label(*amount, "Value", "0", 26, kGold, {0, 0}, {116, 50}, true);
@@ -222,7 +222,7 @@ void Footer(GameObject& ui, eng::Ref<TeenPattiMatchController> table) {
   plus->GetComponent<eng::Button>()->onClick.Subscribe([table] {
     if (auto* t = table.get()) t->onClickPlusButton();
   });
-  make("ChaalBtn", "Chaal", "CHAAL", ButtonStyle::Primary, 265, 140);
+  make("ChaalBtn", "Chaal", "CHAAL", ButtonStyle::Primary, 270, 130);
 }
 
 GameObject* Popup(GameObject& parent, const std::string& name, Vec2 size) {
@@ -234,11 +234,17 @@ GameObject* Popup(GameObject& parent, const std::string& name, Vec2 size) {
 }
 
 void Popups(GameObject& root, TeenPattiMatchController& table, eng::Ref<TeenPattiMatchController> handler) {
-  auto* side = Popup(root, "SideShowPopup", {460, 230});
+  auto* side = Popup(root, "SideShowPopup", {460, 250});
   auto* accept = ActionButton(*side, "AccepttSideShow", "AccepttSideShow", "ACCEPT", ButtonStyle::Primary, handler);
-  accept->rect().Place({0.5f, 0}, {-110, 56}, {190, 70});
+  accept->rect().Place({0.5f, 0}, {-110, 70}, {190, 70});
   auto* refuse = ActionButton(*side, "CancleSideShow", "CancleSideShow", "DECLINE", ButtonStyle::Danger, handler);
-  refuse->rect().Place({0.5f, 0}, {110, 56}, {190, 70});
+  refuse->rect().Place({0.5f, 0}, {110, 70}, {190, 70});
+  // The time left to answer, running out with the automatic refusal.
+  auto* track = MakePanel(*side, "TimeLeft", Color{0, 0, 0, 110}, 5);
+  track->rect().Place({0.5f, 0}, {0, 20}, {410, 10});
+  auto* left = MakePanel(*track, "Fill", kGold, 5);
+  left->rect().Fill();
+  left->GetComponent<eng::Image>()->fill = eng::FillMethod::Horizontal;
   table.sideShowPopup = side;
   table.AccDenipopup = Popup(root, "AccDeniPopup", {460, 120});
 

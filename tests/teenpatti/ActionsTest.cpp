@@ -115,6 +115,28 @@ TEST_F(ActionsTest, AnUnansweredSideShowIsDeclinedAtTenSecondsWithTheLatestIds) 
   EXPECT_FALSE(app.Tap("AccepttSideShow")) << "a closed popup takes no taps";
 }
 
+// The request shows the time left to answer, running out with the automatic refusal; a second
+// request does not give more time.
+TEST_F(ActionsTest, TheSideShowRequestShowsItsTimeRunningOut) {
+  auto timeLeft = [&] {
+    auto* strip = find("SideShowPopup/TimeLeft/Fill");
+    return strip ? strip->GetComponent<eng::Image>()->fillAmount : -1.0f;
+  };
+  Event("req_sideshow_recive", {{"f_name", "Asha"}, {"sid1", "a1"}, {"sid2", "a2"}});
+  EXPECT_NEAR(timeLeft(), 1, 0.01);
+  app.Advance(4);
+  EXPECT_NEAR(timeLeft(), 0.6, 0.01);
+  Event("req_sideshow_recive", {{"f_name", "Ravi"}, {"sid1", "b1"}, {"sid2", "b2"}});
+  app.Advance(3);
+  EXPECT_NEAR(timeLeft(), 0.3, 0.01);
+  app.Advance(3.1);
+  EXPECT_NEAR(timeLeft(), 0, 0.01);
+  ASSERT_EQ(sent().size(), 1u) << "refused as the time ran out";
+  Event("req_sideshow_recive", {{"f_name", "Asha"}, {"sid1", "c1"}, {"sid2", "c2"}});
+  app.Advance(1);
+  EXPECT_NEAR(timeLeft(), 0.9, 0.01) << "a new request starts with the whole time";
+}
+
 TEST_F(ActionsTest, ASideShowIsAnsweredOnce) {
   Event("req_sideshow_recive", {{"f_name", "Asha"}, {"sid1", "a1"}, {"sid2", "a2"}});
   app.Advance(0.6);

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "shell/dashboard/GameSelectionScene.h"
 #include "shell/loading/LudoLoading.h"
 #include "teenpatti/lobby/PlayNowController.h"
 #include "teenpatti/lobby/TableRowCell.h"
@@ -52,6 +53,22 @@ class LobbyTest : public TeenPattiFixture {
     return out;
   }
 };
+
+// The player's balance reads the same in every screen's header: the dashboard's and the lobby's.
+TEST_F(LobbyTest, TheBalanceReadsAlikeOnTheDashboardAndInTheLobby) {
+  app.engine.scenes().Register(SceneNames::GameSelection, BuildGameSelection);
+  const struct {
+    double chips;
+    const char* text;
+  } cases[] = {{25000, "25000"}, {1234567.5, "1234567.5"}, {0, "0"}};
+  for (const auto& c : cases) {
+    app.gs->userinfo.Chips = c.chips;
+    app.Load(SceneNames::GameSelection);
+    EXPECT_EQ(text("Header/Chips/Amount"), c.text) << "dashboard";
+    app.Load(SceneNames::TeenpattiDashBoard);
+    EXPECT_EQ(TeenPattiGameManager::Inst->userChips.get()->text, c.text) << "lobby";
+  }
+}
 
 TEST_F(LobbyTest, TheHeaderShowsThePlayerAndTheScreenTurnsLandscape) {
   EXPECT_EQ(eng::Screen::orientation(), eng::Orientation::Landscape);

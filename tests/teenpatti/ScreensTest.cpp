@@ -2,6 +2,9 @@
 // look at (build/test-artifacts/teenpatti/screens).
 #include "core/GS.h"
 #include "core/SceneNames.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Placement.h"
+#include "engine/ui/Text.h"
 #include "teenpatti/table/TableLook.h"
 #include "teenpatti/table/TeenPattiMatchController.h"
 #include "teenpatti/table/TeenPattiPlayerController.h"
@@ -10,6 +13,27 @@
 namespace {
 
 class TeenPattiScreensTest : public TeenPattiFixture {};
+
+bool Overlap(const eng::Rect& a, const eng::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+TEST_F(TeenPattiScreensTest, ActionLabelsFitTheirButtonsAndTheWildCardsLieApart) {
+  OpenTable();
+  table().ShowRaiseSlider();
+  app.Advance(0.5);
+  for (const char* name : {"Pack", "SideShow", "ShowBtn", "ChaalBtn"}) {
+    auto* button = find(std::string("UI/Footer/FooterDisplay/") + name);
+    ASSERT_NE(button, nullptr) << name;
+    const auto* label = button->Find("Label")->GetComponent<eng::Text>();
+    EXPECT_LE(label->preferredWidth() + 16, eng::ScreenRect(*button).w) << name << " \"" << label->text << "\"";
+  }
+  eng::GameObject* wild[] = {table().wildCard.get(), table().wildCard1.get(), table().wildCard2.get()};
+  for (auto* card : wild) card->SetActive(true);
+  for (int i = 0; i < 3; ++i)
+    for (int j = i + 1; j < 3; ++j)
+      EXPECT_FALSE(Overlap(eng::ScreenRect(*wild[i]), eng::ScreenRect(*wild[j]))) << "wild cards " << i << " and " << j;
+}
 
 TEST_F(TeenPattiScreensTest, TheTableFromTheDealToTheWinner) {
   OpenTable();

@@ -1,4 +1,4 @@
-#include "teenpatti/PlainNumber.h"
+#include "shell/look/PlainNumber.h"
 
 #include <charconv>
 

@@ -79,6 +79,7 @@ TEST(TeenPattiTableRun, ABetAfterSeeingDuringTheTurnCostsWhatTheBarShowed) {
                                                                     "when visible Profile/1/CardSeen within 10",
                                                                     "at 0.3 tap ChaalBtn",
                                                                     "when visible Profile/1/Chaal within 10",
+                                                                    "at 0.5 quit",
                                                            }));
   ASSERT_EQ(run.status, 0) << run.log;
   const auto bets = server->Requests("CHAL");

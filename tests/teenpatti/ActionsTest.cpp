@@ -197,6 +197,7 @@ TEST_F(ActionsTest, ABadgeClearedMidPulseStaysHidden) {
     for (auto* badge : {seat(2).CardSeen.get(), seat(2).Blind.get(), seat(2).Chaal.get()})
       EXPECT_TRUE(badge->rect().hidden()) << c.what << ": " << badge->name();
     EXPECT_FLOAT_EQ(seat(2).Pack.get()->rect().scale.x, 1) << c.what;
+    if (c.first == std::string("SEE_CARD")) Shot("table-seen-then-packed");
     Event("SG", {{"time", 5}});
     seat(2).status = "play";
   }

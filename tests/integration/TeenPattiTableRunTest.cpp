@@ -72,7 +72,7 @@ TEST(TeenPattiTableRun, ABetAfterSeeingDuringTheTurnCostsWhatTheBarShowed) {
   SKIP_WITHOUT_TEST_SERVER();
   auto server = TestServer::WithScenario(kScenario);
   ScratchDir dir;
-  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TeenPattiTableRun", "seen-stake", 32,
+  const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TeenPattiTableRun", "seen-stake", 60,
                                          With(kToAPlayNowTable, {
                                                                     "when visible Profile/1/TimerGlow within 30",
                                                                     "at 0.3 tap See",

@@ -153,7 +153,9 @@ def marks():
 
 # Player-count tiles, 180 x 150: pawns on a tile, gold when chosen, grey otherwise.
 def count_tiles():
-    colors = [RED, GREEN, YELLOW, BLUE]
+    # The colours each count plays when nothing else is picked: two blue and green across the
+    # board, three blue, green and yellow, four every colour from blue on.
+    colours = {2: [BLUE, GREEN], 3: [BLUE, GREEN, YELLOW], 4: [BLUE, RED, GREEN, YELLOW]}
     for n, enabled_name in ((2, "2P_enable"), (3, "3P__enable"), (4, "4P_enable")):
         for enabled in (True, False):
             c = Canvas(180, 150)
@@ -161,7 +163,7 @@ def count_tiles():
             draw(c, rrect(90, 74, 164, 132, 20), GOLD if enabled else GREY)
             step = 150.0 / (n + 1)
             for i in range(n):
-                col = colors[i] if enabled else (200, 204, 220, 255)
+                col = colours[n][i] if enabled else (200, 204, 220, 255)
                 pawn(c, 15 + step * (i + 1), 128, 90 if n < 4 else 80, col)
             c.save("Dashboard/" + (enabled_name if enabled else "%dP_disable" % n))
 

@@ -5,7 +5,7 @@ Deterministic, so the committed files change only when this script does.
 """
 import math
 
-from gen_sprites import Canvas, circle, draw, polygon, ring, rrect, star, union
+from gen_sprites import Canvas, circle, draw, polygon, ring, rrect, star, turned, union
 
 WHITE = (255, 255, 255, 255)
 INK = (34, 36, 52, 255)
@@ -48,10 +48,8 @@ PIPS = {1: [(0, 0)], 2: [(-1, -1), (1, 1)], 3: [(-1, -1), (0, 0), (1, 1)], 4: [(
         5: [(-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)], 6: [(-1, -1), (1, -1), (-1, 0), (1, 0), (-1, 1), (1, 1)]}
 
 
-def die(value, angle=0.0, name=None, glow=False):
+def die(value, angle=0.0, name=None):
     c = Canvas(112, 112)
-    if glow:
-        draw(c, rrect(56, 56, 108, 108, 26), (255, 214, 64, 120))
     draw(c, rrect(58, 60, 88, 88, 18, angle), SHADOW)
     draw(c, rrect(56, 56, 88, 88, 18, angle), (214, 216, 226, 255))
     draw(c, rrect(56, 54, 84, 82, 16, angle), WHITE)
@@ -60,6 +58,52 @@ def die(value, angle=0.0, name=None, glow=False):
         x, y = px * 23, py * 23
         draw(c, circle(56 + x * ca - y * sa, 54 + x * sa + y * ca, 8.5), (230, 40, 50, 255) if value == 1 else INK)
     c.save(name or "Play/dice_%d" % value)
+
+
+def arc(cx, cy, r_out, r_in, start, end):
+    """The part of a ring from `start` to `end` degrees (clockwise from the right)."""
+    inside_ring, box = ring(cx, cy, r_out, r_in)
+
+    def inside(x, y):
+        a = math.degrees(math.atan2(y - cy, x - cx)) % 360
+        return inside_ring(x, y) and (start <= a <= end if start <= end else a >= start or a <= end)
+
+    return inside, box
+
+
+def die_ready():
+    """The dice before its roll: a blank face with two chasing arrows that ask for the roll and
+    show no value."""
+    c = Canvas(112, 112)
+    draw(c, rrect(56, 56, 108, 108, 26), (255, 214, 64, 120))
+    draw(c, rrect(58, 60, 88, 88, 18), SHADOW)
+    draw(c, rrect(56, 56, 88, 88, 18), (214, 216, 226, 255))
+    draw(c, rrect(56, 54, 84, 82, 16), WHITE)
+    arrow = (40, 168, 92, 255)
+    for turn in (0, 180):
+        draw(c, arc(56, 54, 25, 17, (200 + turn) % 360, (330 + turn) % 360), arrow)
+        t = math.radians(330 + turn)
+        tip = (56 + 21 * math.cos(t), 54 + 21 * math.sin(t))
+        head = turned([(tip[0] - 10, tip[1] - 2), (tip[0] + 10, tip[1] - 2), (tip[0], tip[1] + 12)],
+                      tip[0], tip[1], 330 + turn)
+        draw(c, polygon(head), arrow)
+    c.save("Play/dice_ready")
+
+
+def dice_home():
+    """The dice's highlight: a soft lit rim under the dice on its ground."""
+    c = Canvas(104, 104)
+    draw(c, rrect(52, 52, 100, 100, 22), (255, 255, 255, 60))
+    draw(c, rrect(52, 52, 92, 92, 19), (255, 255, 255, 0))
+    c.save("Play/dice_home")
+
+
+def profile_turn():
+    """The glow that swells around a seat's picture when its turn is given back after a return."""
+    for i, (r, a) in enumerate([(46, 230), (50, 190), (54, 140), (58, 80)]):
+        c = Canvas(128, 128)
+        draw(c, ring(64, 64, r + 6, r), (255, 214, 64, a))
+        c.save("Play/profile_turn_%d" % i)
 
 
 def board_centre():
@@ -129,7 +173,9 @@ def main():
         die(v)
     for i, (v, a) in enumerate([(3, 20), (5, -25), (2, 40), (6, -10)]):
         die(v, a, "Play/dice_roll_%d" % i)
-    die(5, 0, "Play/dice_ready", glow=True)
+    die_ready()
+    dice_home()
+    profile_turn()
     board_centre()
     simple("Play/square", 44, 44, [(rrect(22, 22, 44, 44, 5), WHITE)])
     simple("Play/star", 40, 40, [(star(20, 21, 18, 8), WHITE)])

@@ -22,6 +22,10 @@ class Screen {
   // Screen pixels per canvas unit: 1 offscreen; the window's scale, kept current by the renderer.
   static void SetPixelsPerUnit(float s) { pixelsPerUnit_ = s > 0 ? s : 1; }
   static float pixelsPerUnit() { return pixelsPerUnit_; }
+  // The display's size in pixels, kept current by a window's renderer; the canvas's own size
+  // when nothing draws to a display (headless).
+  static void SetDisplaySize(Vec2 pixels) { display_ = pixels; }
+  static Vec2 displaySize() { return display_.x > 0 && display_.y > 0 ? display_ : canvasSize(); }
   static void SetRunInBackground(bool on) { background_ = on; }
   static bool runInBackground() { return background_; }
   static void Reset() {
@@ -30,6 +34,7 @@ class Screen {
     sleep_ = kSleepSystem;
     background_ = true;
     pixelsPerUnit_ = 1;
+    display_ = {};
   }
 
  private:
@@ -38,6 +43,7 @@ class Screen {
   static inline int sleep_ = kSleepSystem;
   static inline bool background_ = true;
   static inline float pixelsPerUnit_ = 1;
+  static inline Vec2 display_{};
 };
 
 }  // namespace eng

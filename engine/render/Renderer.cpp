@@ -188,6 +188,7 @@ struct Renderer::Impl {
     SDL_RenderClear(renderer);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
+    Screen::SetDisplaySize({static_cast<float>(w), static_cast<float>(h)});
     Letterbox box = Letterbox::Fit(canvas, {static_cast<float>(w), static_cast<float>(h)});
     Screen::SetPixelsPerUnit(box.scale);
     Rect r = box.target(canvas);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -10,6 +11,7 @@
 #include "ludo/lobby/CreateSearchingPlayer.h"
 #include "ludo/lobby/JoinSearchingPlayer.h"
 #include "ludo/lobby/LobbyLook.h"
+#include "ludo/lobby/LudoGameManager.h"
 #include "ludo/lobby/PlayWithFriendsController.h"
 #include "ludo/lobby/RoomWaitingScreen.h"
 #include "shell/picture/IMGLoader.h"
@@ -86,15 +88,23 @@ void BuildJoinPanel(eng::GameObject& sheet, Friends* controller) {
   field->onEndEdit.Subscribe([ref, self](const std::string&) {
     if (auto* c = ref.get()) c->OnEnterEndJoinId(self.get());
   });
+  // The caption is the field's label: a tap on it brings up the keyboard for the code.
+  caption->GetComponent<eng::Text>()->raycastTarget = true;
+  caption->AddComponent<eng::Button>()->onClick.Subscribe([self] {
+    if (auto* lobby = LudoGameManager::Inst) lobby->openKeyBoard(self.get());
+  });
   auto* button = MakeButton(*join, "Join", "Join Room", ButtonStyle::Primary);
   button->rect().Place({0.5f, 0}, {0, -110}, {420, Theme::ButtonHeight});
   BindButton(*button, *controller, &Friends::onSelectButton);
 }
 
 void BuildAlert(eng::GameObject& sheet, Friends* controller) {
-  auto* alert = MakePanel(sheet, "Alert", Theme::BackgroundDeep, 24);
+  // A dimmed ground over the whole screen, then the box with the message and its button.
+  auto* alert = sheet.AddChild("Alert");
   alert->rect().Place({0.5f, 0.5f}, {0, 0}, {560, 320});
   alert->rect().SetScale(0);
+  MakeBackdrop(*alert, "Shade")->rect().Place({0.5f, 0.5f}, {}, {4000, 4000});
+  MakePanel(*alert, "Box", Theme::PanelRaised, 24)->rect().Fill();
   MakeLabel(*alert, "titleText", "", Theme::BodySize, Theme::Text)->rect().Fill(30, 30, 30, 140);
   auto* ok = MakeButton(*alert, "Ok", "OK", ButtonStyle::Accent);
   ok->rect().Place({0.5f, 0}, {0, 70}, {240, Theme::ButtonHeight});

@@ -263,3 +263,12 @@ void LudoGameManager::ClosePanelWithBlackBgAnim(eng::GameObject* Panel) {
 void LudoGameManager::BlackMaskPanelDefaultChange(eng::GameObject* panel) {
   PanelAnimations::BlackMaskPanelDefaultChange(panel);
 }
+
+void LudoGameManager::ChangeScaleBlackMaskPanels() {
+  for (auto* panel : {localScreen.get(), computerScreen.get(), onlineMultiplayer.get(), playWithFriends.get()})
+    BlackMaskPanelDefaultChange(panel);
+}
+
+void LudoGameManager::openKeyBoard(eng::InputField* inputField) {
+  if (inputField) eng::Engine::Get().events().Focus(inputField);
+}

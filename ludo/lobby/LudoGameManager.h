@@ -10,6 +10,7 @@
 namespace eng {
 class GameObject;
 class Image;
+class InputField;
 class Text;
 }  // namespace eng
 
@@ -89,6 +90,10 @@ class LudoGameManager : public eng::Component {
   void OpenPanelWithBlackBgAnim(eng::GameObject* Panel);
   void ClosePanelWithBlackBgAnim(eng::GameObject* Panel);
   void BlackMaskPanelDefaultChange(eng::GameObject* panel);
+  // The four mode screens back to their black-mask default: box and backdrop hidden.
+  void ChangeScaleBlackMaskPanels();
+  // Focuses the field, which brings up the device keyboard.
+  void openKeyBoard(eng::InputField* inputField);
 
   // Names of the popups' buttons, shared by the scene that builds them and the screens that
   // find them.

@@ -54,7 +54,7 @@ void ChatScreenController::AddCell(const nlohmann::ordered_json& message) {
   const int id = static_cast<int>(chatCell.size());
   const std::string text = BasicStuff::Text(message);
   auto* cell = MakeButton(*parent, "Message" + std::to_string(id), text, ButtonStyle::Neutral);
-  cell->rect().sizeDelta = {520, 72};
+  cell->rect().sizeDelta = {520, kCellHeight};
   auto* component = cell->AddComponent<chatPreFab>();
   component->id = id;
   component->msgtext = text;

@@ -27,6 +27,8 @@ class ChatScreenController : public eng::Component {
   // The canned messages a list shows; an answer with more keeps its first ones.
   static constexpr std::size_t kMaxMessages = 50;
   static constexpr double kCloseDelay = 0.25;
+  // A message row's height: the table's eight canned messages fit the list whole.
+  static constexpr float kCellHeight = 56;
 
   static inline ChatScreenController* Inst = nullptr;
 

@@ -87,16 +87,18 @@ void LudoEmojiController::OnReceiveEmojiEvent(const nlohmann::ordered_json& data
   const std::string eid = BasicStuff::Read(data, "eid");
   const int si = BasicStuff::ReadInt(data, "si");
   // The name comes from another player and forms resource paths: only the known emoji.
+  // The picker is hidden now: an emoji that cannot be shown takes its buttons with it, or the
+  // next opening would add its thirty to these.
   if (!KnownEmoji(eid)) {
     eng::LogWarning("SEMOJI: unknown emoji \"" + eid + "\" ignored");
-    return;
+    return CloseDestroyEmojiPrefab();
   }
   auto* gm = GameManager::Inst;
   auto* panel = gm && si >= 0 && si <= 3 ? gm->GetPlayerSetIndex(si) : nullptr;
   auto* show = panel ? panel->EmojiShow.get() : nullptr;
   if (!show) {
     eng::LogWarning("SEMOJI: seat " + std::to_string(si) + " has no panel");
-    return;
+    return CloseDestroyEmojiPrefab();
   }
   if (auto* image = show->GetComponent<eng::Image>()) image->sprite = "emoji/" + eid;
   eng::LogInfo("EmojiSound/" + eid);

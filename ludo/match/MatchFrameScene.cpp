@@ -18,8 +18,24 @@ namespace {
 
 // Popups draw above the tokens, which have orders of their own.
 constexpr int kPopupOrder = 200;
+// From the canvas's foot, the top of the own seat panel (P1, P4): the chat list and the emoji
+// picker stay above it, so the own dice is never covered while the turn clock runs.
+constexpr float kOwnPanelTop = 270;
+// From the canvas's top, the foot of the bar with the Exit button and the title.
+constexpr float kTopBar = 110;
+// The chat list's panel, from the top of the portrait canvas: below the other seats' panels.
+constexpr float kPopupTop = 280;
+constexpr float kChatHeight = 1280 - kPopupTop - kOwnPanelTop - 10;
 
 using eng::GameObject;
+
+// The dimmed ground of a popup, over all but the top bar, whose Exit stays in reach, and the
+// own seat panels' row.
+void AddShade(GameObject& popup) {
+  auto* shade = popup.AddChild("Shade");
+  shade->rect().Fill(0, kTopBar, 0, kOwnPanelTop);
+  shade->AddComponent<eng::Image>(Theme::Backdrop);
+}
 
 void BindToFrame(GameObject& button, GameManager& gm, const std::string& action) {
   eng::Ref<GameManager> ref(&gm);
@@ -52,12 +68,13 @@ void BuildExit(GameObject& root, GameManager& gm) {
   title->rect().Place({0.5f, 1}, {0, -70}, {540, 60});
   auto* text = MakeLabel(*bg, "Message", "Your game at this table ends.", Theme::BodySize, Theme::TextMuted);
   text->rect().Place({0.5f, 0.5f}, {0, 20}, {540, 60});
-  auto* yes = MakeButton(*bg, "exitYes", "Leave", ButtonStyle::Danger);
-  yes->rect().Place({0.5f, 0}, {-140, 80}, {240, Theme::ButtonHeight});
-  BindToFrame(*yes, gm, "exitYes");
+  // Stay on the left and Leave on the right, as in the lobby's exit popup.
   auto* no = MakeButton(*bg, "exitNo", "Stay", ButtonStyle::Primary);
-  no->rect().Place({0.5f, 0}, {140, 80}, {240, Theme::ButtonHeight});
+  no->rect().Place({0.5f, 0}, {-140, 80}, {240, Theme::ButtonHeight});
   BindToFrame(*no, gm, "exitNo");
+  auto* yes = MakeButton(*bg, "exitYes", "Leave", ButtonStyle::Danger);
+  yes->rect().Place({0.5f, 0}, {140, 80}, {240, Theme::ButtonHeight});
+  BindToFrame(*yes, gm, "exitYes");
   gm.exitPopUp = popup;
   gm.exitPopUpBG = bg;
 }
@@ -108,14 +125,16 @@ void BuildChat(GameObject& root, GameManager& gm, Players& own) {
   chat->rect().Fill();
   chat->rect().SetScale(0);
   chat->sortingOrder = kPopupOrder;
+  AddShade(*chat);
   auto* bg = MakePanel(*chat, "BG", Theme::Panel, 28);
-  bg->rect().Place({0.5f, 0.5f}, {0, 40}, {600, 760});
+  bg->rect().Place({0.5f, 1}, {0, -kPopupTop - kChatHeight / 2}, {600, kChatHeight});
   auto* title = MakeLabel(*bg, "Title", "Quick chat", Theme::HeadingSize, Theme::Text);
-  title->rect().Place({0.5f, 1}, {0, -50}, {540, 60});
-  auto list = ScrollList::Make(*bg, "Messages", eng::LayoutGroup::Kind::Vertical, 12);
-  list.object->rect().Fill(30, 100, 30, 30);
+  title->rect().Place({0.5f, 1}, {0, -45}, {540, 60});
+  auto list = ScrollList::Make(*bg, "Messages", eng::LayoutGroup::Kind::Vertical, 8);
+  list.object->rect().Fill(30, 90, 30, 110);
+  // On the panel's foot, above the own seat panel, whose dice stays in view.
   auto* back = MakeButton(*chat, "BackToPlay", "Back", ButtonStyle::Neutral);
-  back->rect().Place({0.5f, 0.5f}, {0, -410}, {240, Theme::ButtonHeight});
+  back->rect().Place({0.5f, 1}, {0, -kPopupTop - kChatHeight + 60}, {240, Theme::ButtonHeight});
   auto* controller = chat->AddComponent<ChatScreenController>();
   controller->Chatparent = list.content;
   eng::Ref<ChatScreenController> ref(controller);
@@ -126,7 +145,8 @@ void BuildChat(GameObject& root, GameManager& gm, Players& own) {
 
 GameObject* BuildEmoji(GameObject& root, Players& own) {
   auto* picker = root.AddChild("EmojiPicker");
-  picker->rect().Place({0, 0}, {360, 330}, {640, 300});
+  // Just above the own seat panel, over the board's lower half: the own dice stays in view.
+  picker->rect().Place({0.5f, 0}, {0, kOwnPanelTop + 10 + 150}, {640, 300});
   picker->rect().SetScale(0);
   picker->sortingOrder = kPopupOrder;
   auto list = ScrollList::Make(*picker, "Scroll", eng::LayoutGroup::Kind::Grid, 8);

@@ -244,8 +244,10 @@ void OfflinePlaying::MUK(int si, int kukari, bool IscanKill) {
 
 void OfflinePlaying::StartPassTurn(bool flag, bool destination) { StartCoroutine(PassTurn(flag, destination)); }
 
-eng::Routine OfflinePlaying::PassTurn(bool flag, bool destination) {
-  co_await eng::WaitForSeconds(kPassSeconds);
+void OfflinePlaying::PassUnplayedRoll() { StartCoroutine(PassTurn(false, false, kUnplayedRollSeconds)); }
+
+eng::Routine OfflinePlaying::PassTurn(bool flag, bool destination, double hold) {
+  co_await eng::WaitForSeconds(hold + kPassSeconds);
   auto* mc = LudoMatchController::Inst;
   if (!mc) co_return;
   const int active = mc->ActivePlayer;

@@ -16,6 +16,9 @@ class LudoHomeController;
 class OfflinePlaying : public eng::Component {
  public:
   static constexpr double kPassSeconds = 0.4;
+  // A roll that moves nothing (no token can move, a third six) stays in view this much longer,
+  // so that the players can read it before the turn passes.
+  static constexpr double kUnplayedRollSeconds = 1.0;
 
   static inline OfflinePlaying* Inst = nullptr;
   // Uniform integer in [lo, hi]; eng::Random unless a test scripts it.
@@ -36,7 +39,9 @@ class OfflinePlaying : public eng::Component {
   void MUK(int si, int kukari, bool IscanKill);
   // Starts the routine that passes the turn 0.4 s later.
   void StartPassTurn(bool flag, bool destination);
-  eng::Routine PassTurn(bool flag, bool destination);
+  // Passes the turn after a roll that moves nothing, once it has been read.
+  void PassUnplayedRoll();
+  eng::Routine PassTurn(bool flag, bool destination, double hold = 0);
   LudoHomeController* GetNextPlayer(int ap) const;
   LudoHomeController* getHOmePlayer(const std::string& colour) const;
   bool getWinnerPLayer(const std::string& colour) const;

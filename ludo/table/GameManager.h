@@ -8,6 +8,7 @@
 #include "engine/scene/Object.h"
 
 #include "engine/time/Routine.h"
+#include "engine/ui/Color.h"
 
 namespace eng {
 class GameObject;
@@ -32,6 +33,14 @@ class GameManager : public eng::Component {
   // Templates the board copies: a token and a footprint.
   eng::Ref<eng::GameObject> PlayerPref;
   eng::Ref<eng::GameObject> FootPrint;
+  // The seat colours a panel can take (Players::ChangeColor): light and dark shades and the
+  // panel picture of each.
+  eng::Color Red{237, 26, 33, 255}, DRed{150, 14, 20, 255};
+  eng::Color Green{1, 159, 72, 255}, DGreen{0, 96, 42, 255};
+  eng::Color Yellow{255, 224, 22, 255}, DYellow{196, 150, 0, 255};
+  eng::Color Blue{38, 173, 255, 255}, DBlue{16, 104, 178, 255};
+  std::string RedBG = "Play/red_player+bg", GreenBG = "Play/green_player_bg", YellowBG = "Play/yellow_player_bg",
+              BlueBG = "Play/blue_player_bg";
 
   // The frame of the match screen.
   static constexpr double kSceneDelay = 0.3;

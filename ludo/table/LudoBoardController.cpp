@@ -10,6 +10,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "ludo/table/GameManager.h"
+#include "ludo/table/LudoDice.h"
 #include "ludo/table/LudoGS.h"
 #include "ludo/table/LudoHomeController.h"
 #include "ludo/table/LudoMatchController.h"
@@ -53,9 +55,12 @@ void LudoBoardController::Awake() {
 
 void LudoBoardController::Start() {
   if (auto* overlay = LudoLoading::Inst) overlay->OpenLoadingScreen("Please wait..");
-  const auto canvas = eng::Screen::canvasSize();
-  if (ScaleForScreen(static_cast<int>(canvas.y), static_cast<int>(canvas.x)) < 1)
-    gameObject().rect().scale = {0.95f, 0.95f};
+  // The device's screen, not the canvas, whose shape is fixed: a squat screen shrinks the board.
+  const auto screen = eng::Screen::displaySize();
+  const float scale = ScaleForScreen(static_cast<int>(screen.y), static_cast<int>(screen.x));
+  if (scale >= 1) return;
+  gameObject().rect().scale = {scale, scale};
+  if (auto* border = frame.get()) border->rect().scale = {scale, scale};
 }
 
 void LudoBoardController::OnDestroy() {
@@ -141,4 +146,8 @@ void LudoBoardController::SetAutoBtn() {
     SocketHandler::Inst->SendData(SocketEventManager::Inst->Auto_Turn_UDAR(turnOn));
   button->sprite = turnOn ? looks->AutoOn : looks->AutoOff;
   mc->AutoTurn = turnOn;
+  // Switched on while the user's dice waits for its roll: this turn rolls by itself too.
+  if (!turnOn || mc->gamePlaystep != GamePlay::RollDice || !GameManager::Inst) return;
+  auto* panel = GameManager::Inst->GetPlayerSetIndex(mc->ActivePlayer);
+  if (auto* dice = panel ? panel->dice() : nullptr; dice && dice->myTurn) dice->StarTimeSetColor(panel->tokenColor);
 }

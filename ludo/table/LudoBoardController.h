@@ -28,6 +28,8 @@ class LudoBoardController : public eng::Component {
   std::array<eng::Ref<eng::GameObject>, 4> s;  // s1..s4
   std::array<eng::Ref<LudoHomeController>, 4> H;  // blue, red, green, yellow
   eng::Ref<eng::GameObject> home;
+  // The border around the board, shrunk with it.
+  eng::Ref<eng::GameObject> frame;
 
   void Awake() override;
   void Start() override;

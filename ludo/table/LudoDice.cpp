@@ -139,7 +139,7 @@ void LudoDice::EndOfRoll(bool done) {
         // The third six in a row ends the turn: no token moves, and the six grants nothing.
         y->numberofturn = 0;
         mc->LastDiceNumber = 5;
-        if (auto* referee = OfflinePlaying::Inst) referee->StartPassTurn(false, false);
+        if (auto* referee = OfflinePlaying::Inst) referee->PassUnplayedRoll();
         return;
       }
   }

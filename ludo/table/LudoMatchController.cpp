@@ -15,6 +15,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "ludo/referee/OfflinePlaying.h"
@@ -239,7 +240,7 @@ void LudoMatchController::DecidePlayerMovemnt(LudoHomeController* player) {
   } else if (n == 0) {
     if (OfflinePlaying::LocalGame() && OfflinePlaying::Inst) {
       LastDiceNumber = 0;
-      OfflinePlaying::Inst->StartPassTurn(false, false);
+      OfflinePlaying::Inst->PassUnplayedRoll();
     }
     StartMoveInvoke();
   } else {
@@ -450,6 +451,7 @@ void LudoMatchController::FinishRejoin(const EventEnvelope& data, int own) {
       eng::LogInfo("player turn  ");
       PlayerTurnStart(ActivePlayer);
       WhenTimerStarted(timerstart, ActivePlayer);
+      if (auto* animator = panel->animator.get()) animator->Play(Players::kProfileTurn);
       if (auto* dice = panel->dice(); dice && LudoGS::Inst)
         if (auto* img = dice->image()) img->sprite = LudoGS::Inst->ReloadDice;
       if (ActivePlayer == own) {

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -108,7 +109,7 @@ void BuildArms(GameObject& board, const BoardGeometry& geo) {
 }
 
 // A light border around the board, as four bars (the board itself paints every pixel inside).
-void BuildFrame(GameObject& root) {
+GameObject* BuildFrame(GameObject& root) {
   auto* frame = root.AddChild("BoardFrame");
   frame->rect().Place({0.5f, 0.5f}, {}, {kBoardPx + 20, kBoardPx + 20});
   const Color edge{250, 250, 246, 255};
@@ -117,6 +118,7 @@ void BuildFrame(GameObject& root) {
   AddImage(*frame, "Bottom", "", {0, -half}, {kBoardPx + 20, 10}, edge);
   AddImage(*frame, "Left", "", {-half, 0}, {10, kBoardPx}, edge);
   AddImage(*frame, "Right", "", {half, 0}, {10, kBoardPx}, edge);
+  return frame;
 }
 
 void BuildCentre(GameObject& board, const BoardGeometry& geo) {
@@ -193,11 +195,15 @@ GameObject* BuildTokenTemplate(GameObject& parent) {
   auto* token = parent.AddChild("Token");
   token->rect().Place({0.5f, 0.5f}, {}, {38, 38});
   token->AddComponent<eng::Button>();
-  AddImage(*token, "Ring", "Play/token_ring", {}, {58, 58})->gameObject().SetActive(false);
+  // Small enough that a token ringed and enlarged on an edge row stays within the board's frame.
+  AddImage(*token, "Ring", "Play/token_ring", {}, {50, 50})->gameObject().SetActive(false);
   AddImage(*token, "Image", "Play/token_blue", {0, 3}, {40, 46});
   token->AddComponent<LudoPlayer>();
   return token;
 }
+
+// The room between a panel's picture and its dice ground.
+constexpr float kNameWidth = 92;
 
 struct PanelSpot {
   const char* name;
@@ -229,11 +235,20 @@ Players* BuildPanel(GameObject& root, const PanelSpot& spot, bool own) {
   ring->SetEnabled(false);
   players->timerFill = ring;
   players->token = AddImage(*panel, "Avatar", "Play/blue_player", {side * -100, 0}, {104, 104});
+  // The glow of a turn given back after a return: it swells once around the picture.
+  auto* turnGlow = AddImage(*panel, "ProfileTurn", "", {side * -100, 0}, {128, 128});
+  auto* animator = turnGlow->gameObject().AddComponent<eng::Animator>();
+  animator->AddState(Players::kIdle, {});
+  animator->AddState(Players::kProfileTurn, {{"Play/profile_turn_0", "Play/profile_turn_1", "Play/profile_turn_2",
+                                              "Play/profile_turn_3"}, 8, false, Players::kIdle});
+  animator->defaultState = Players::kIdle;
+  players->animator = animator;
 
   auto* name = MakeLabel(*panel, "UserName", "", Theme::SmallSize, Theme::Text);
   name->GetComponent<eng::Text>()->bold = true;
   name->GetComponent<eng::Text>()->wrap = false;
-  name->rect().Place({0.5f, 0.5f}, {side * 12, own ? 24.0f : 0.0f}, {118, 44});
+  // Between the picture and the dice ground; the own panel keeps room beneath for auto-play.
+  name->rect().Place({0.5f, 0.5f}, {0, own ? 30.0f : 0.0f}, {kNameWidth, own ? 60.0f : 110.0f});
   players->UserName = name->GetComponent<eng::Text>();
 
   auto* place = MakeLabel(*panel, "Place", "", Theme::HeadingSize, Theme::Accent);
@@ -246,17 +261,18 @@ Players* BuildPanel(GameObject& root, const PanelSpot& spot, bool own) {
   auto* glow = AddImage(players->innerBg.get()->gameObject(), "Glow", "", {}, {112, 112}, {255, 214, 64, 150});
   glow->cornerRadius = 22;
   glow->SetEnabled(false);
+  auto* home = AddImage(players->innerBg.get()->gameObject(), "Home", "Play/dice_home", {}, {104, 104});
   auto* diceObject = players->innerBg.get()->gameObject().AddChild("Dice");
   diceObject->rect().Place({0.5f, 0.5f}, {}, {84, 84});
   auto* diceImage = diceObject->AddComponent<Image>("Play/dice_ready");
   diceImage->SetEnabled(false);
   players->Dice = diceObject->AddComponent<eng::Button>();
-  diceObject->AddComponent<LudoDice>();
+  diceObject->AddComponent<LudoDice>()->Home = home;
   // Registered under the panel's own path too, so "P1/Dice" reaches it.
   diceObject->SetParent(panel);
   diceObject->rect().Place({0.5f, 0.5f}, {side * 105, 0}, {84, 84});
 
-  auto* arrow = AddImage(*panel, "Arrow", "Play/arrow", {side * 105, 98}, {52, 52});
+  auto* arrow = AddImage(*panel, "Arrow", "Play/arrow", {side * 105, 94}, {52, 52});
   arrow->gameObject().SetActive(false);
   players->Arrow = &arrow->gameObject();
 
@@ -283,7 +299,8 @@ void BuildLudoPlay(GameObject& root) {
   // No full-screen backdrop: the canvas is cleared to the table's dark ground every frame.
   auto* title = MakeLabel(root, "Title", "LUDO", Theme::HeadingSize, Theme::Accent);
   title->GetComponent<eng::Text>()->bold = true;
-  title->rect().Place({0.5f, 1}, {0, -60}, {400, 70});
+  // High enough that the turn arrows over the top panels' dice stay clear of it.
+  title->rect().Place({0.5f, 1}, {0, -38}, {400, 60});
 
   auto* looks = root.AddChild("LudoGS")->AddComponent<LudoGS>();
   (void)looks;
@@ -292,7 +309,7 @@ void BuildLudoPlay(GameObject& root) {
   auto* gm = root.AddChild("GameManager")->AddComponent<GameManager>();
 
   const auto& geo = BoardGeometry::Get();
-  BuildFrame(root);
+  auto* frame = BuildFrame(root);
   auto* boardObject = root.AddChild("Board");
   boardObject->rect().Place({0.5f, 0.5f}, {0, 0}, {kBoardPx, kBoardPx});
   auto yards = BuildYards(*boardObject, geo);
@@ -303,7 +320,8 @@ void BuildLudoPlay(GameObject& root) {
   std::array<Players*, 4> panels{};
   for (int k = 0; k < 4; ++k) panels[k] = BuildPanel(root, kPanels[k], k == 0);
   auto* autoButton = MakeButton(*panels[0]->gameObject().Find("BG"), "AutoBtn", "");
-  autoButton->rect().Place({0.5f, 0.5f}, {12, -34}, {112, 46});
+  // Beneath the name, clear of the picture and the dice ground on either side.
+  autoButton->rect().Place({0.5f, 0.5f}, {0, -40}, {kNameWidth, 44});
   auto* autoImage = autoButton->GetComponent<Image>();
   autoImage->sprite = "Play/auto_off";
   autoImage->color = Color::White;
@@ -323,6 +341,7 @@ void BuildLudoPlay(GameObject& root) {
     gm->player_list.emplace_back(panels[k]);
   }
   bc->home = boardObject->Find("Home");
+  bc->frame = frame;
   BuildUprights(*boardObject, geo, *bc, yards);
   boardObject->AddChild("Tokens")->rect().Fill();
   auto* blast = AddImage(*boardObject, "DestinationBlast", "Play/blast", {}, {170, 170});

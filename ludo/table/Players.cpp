@@ -37,15 +37,39 @@ void Players::PlayTurnSound() {
   if (auto* sm = SoundManager::Inst) sm->PlaySound(sm->UserTurn);
 }
 
+void Players::ChangeColor() {
+  auto* gm = GameManager::Inst;
+  if (!gm) return;
+  struct SeatColour {
+    eng::Color light, dark;
+    const std::string& bg;
+    COLOR colour;
+  };
+  const SeatColour seats[4] = {{gm->Red, gm->DRed, gm->RedBG, COLOR::red},
+                               {gm->Green, gm->DGreen, gm->GreenBG, COLOR::green},
+                               {gm->Yellow, gm->DYellow, gm->YellowBG, COLOR::yellow},
+                               {gm->Blue, gm->DBlue, gm->BlueBG, COLOR::blue}};
+  if (SeatIndex < 0 || SeatIndex > 3) return;
+  const SeatColour& c = seats[SeatIndex];
+  light = c.light;
+  dark = c.dark;
+  if (auto* bg = PlayerBG.get()) bg->sprite = c.bg;
+  if (auto* home = PlayerHome.get()) home->color = c.colour;
+}
+
 void Players::Show_MSG(const std::string& msg) {
   auto* bubble = chatmsgBG.get();
   auto* box = bubble ? bubble->gameObject().GetChild(0) : nullptr;
   if (!box) return;
   if (_courotain_ChatMSG_POP) StopCoroutine(_courotain_ChatMSG_POP);
   bubble->SetEnabled(true);
+  // The panels on the right (P3, P4) turn the bubble's tail towards the screen's middle; the
+  // text turns back with it so that it still reads.
   const std::string& name = gameObject().name();
-  box->rect().scale = name == "Player3" || name == "Player4" ? eng::Vec2{-1, 1} : eng::Vec2{1, 1};
+  const float side = name == "P3" || name == "P4" ? -1.0f : 1.0f;
+  box->rect().scale = {side, 1};
   auto* label = box->GetChild(0);
+  if (label) label->rect().scale = {side, 1};
   auto* text = label ? label->GetComponent<eng::Text>() : nullptr;
   if (text) text->text = msg;
   // The text's preferred width, by the average advance of the font at its size.
@@ -68,6 +92,11 @@ void Players::ShowName(const std::string& name) {
   auto* label = UserName.get();
   if (!label) return;
   label->text = name;
-  label->fontSize = Theme::SmallSize;
-  while (label->fontSize > kNameMinSize && label->preferredWidth() > kNameRoom) --label->fontSize;
+  const eng::Vec2 room = label->gameObject().rect().sizeDelta;
+  label->wrap = false;
+  for (label->fontSize = Theme::SmallSize; label->fontSize >= kNameLineMinSize; --label->fontSize)
+    if (label->preferredWidth() <= room.x) return;
+  label->wrap = true;
+  for (label->fontSize = Theme::SmallSize; label->fontSize > kNameMinSize; --label->fontSize)
+    if (label->PreferredSize(room.x).y <= room.y) return;
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Color.h"
 
 namespace eng {
+class Animator;
 class Button;
 class GameObject;
 class Image;
@@ -20,9 +21,13 @@ class LudoDice;
 class Players : public eng::Component {
  public:
   static constexpr double kBubbleSeconds = 2;
-  // The room between the avatar and the dice, and the smallest size a name shrinks to.
-  static constexpr float kNameRoom = 96;
-  static constexpr int kNameMinSize = 16;
+  // A name shrinks to this size on one line before it takes two lines, and to kNameMinSize on
+  // two; the set-up screen's longest name fits at that.
+  static constexpr int kNameLineMinSize = 18;
+  static constexpr int kNameMinSize = 14;
+  // The states of the panel's animator.
+  static constexpr char kIdle[] = "Idle";
+  static constexpr char kProfileTurn[] = "ProfileTurn";
 
   eng::Ref<eng::Text> UserName;
   int SeatIndex = 0;
@@ -42,12 +47,17 @@ class Players : public eng::Component {
   eng::Ref<eng::Text> BubbleText;
   eng::Ref<eng::GameObject> EmojiShow;
   eng::Color light, dark;
+  eng::Ref<eng::Animator> animator;
 
   void Awake() override;
   void GeneRatePlayer();
   void Show_MSG(const std::string& msg);
+  // The panel in the colour of its seat: 0 red, 1 green, 2 yellow, 3 blue; any other seat keeps
+  // its colour.
+  void ChangeColor();
   void ShowArrow(bool on);
-  // Shows a player's name, in a smaller size when a long one would run under the dice.
+  // Shows a player's name whole in its place between the picture and the dice: smaller, and
+  // on two lines, when it is long.
   void ShowName(const std::string& name);
   // The dice component of the panel's dice button.
   LudoDice* dice() const;

@@ -93,6 +93,17 @@ json envelopeOf(const std::string& frame) {
   return args[1];
 }
 
+// The server's events so far, once `count` of them have come (or the wait is over).
+std::vector<std::pair<std::string, json>> Events(Probe& probe, std::size_t count) {
+  std::vector<std::pair<std::string, json>> out;
+  for (std::size_t frames = count; out.size() < count && frames < count + 8; ++frames) {
+    out.clear();
+    for (const auto& f : probe.WaitForFrames(frames))
+      if (auto e = envelopeOf(f); !e.is_null()) out.emplace_back(e["en"], e["data"]);
+  }
+  return out;
+}
+
 }  // namespace
 
 TEST(TestServer, ServesPingAndTheChooserAnswerAfterItsFailures) {
@@ -419,16 +430,7 @@ TEST(TestServer, LudoTableSeatsThePlayerAndPlaysTheComputer) {
   ASSERT_TRUE(probe.Connect(*server));
   probe.Send(request("FTAJ", {{"uid", "u-1"}, {"gt", "normal"}, {"is_teamup", false}, {"bv", 100}, {"ms", 2},
                               {"token", "red"}}));
-  // The server's events so far, once `count` of them have come (or the wait is over).
-  auto names = [&](std::size_t count) {
-    std::vector<std::pair<std::string, json>> out;
-    for (std::size_t frames = count; out.size() < count && frames < count + 8; ++frames) {
-      out.clear();
-      for (const auto& f : probe.WaitForFrames(frames))
-        if (auto e = envelopeOf(f); !e.is_null()) out.emplace_back(e["en"], e["data"]);
-    }
-    return out;
-  };
+  auto names = [&](std::size_t count) { return Events(probe, count); };
   auto seated = names(5);
   ASSERT_GE(seated.size(), 5u);
   EXPECT_EQ(seated[0].first, "GTI");
@@ -450,4 +452,29 @@ TEST(TestServer, LudoTableSeatsThePlayerAndPlaysTheComputer) {
   EXPECT_EQ(played[11].second, json::parse(R"({"si":2,"kukari":0,"dv":2})"));
   // Back to the player, with a seeded value now that the list is used up.
   EXPECT_EQ(played[12].second["si"], 0);
+}
+
+// Auto-play switched on during the player's turn: the table rolls for the player and moves the
+// first movable token when the client does neither, as the game server does for an auto seat.
+TEST(TestServer, LudoTablePlaysTheTurnsOfAnAutoPlaySeat) {
+  SKIP_WITHOUT_TEST_SERVER();
+  auto server = TestServer::WithScenario(json::parse(
+      R"({"table": {"module": "ludo", "options": {"think": 5, "autoPlay": 0.3, "dice": [6, 3]}}})"));
+  Probe probe;
+  ASSERT_TRUE(probe.Connect(*server));
+  probe.Send(request("FTAJ", {{"uid", "u-1"}, {"gt", "normal"}, {"is_teamup", false}, {"bv", 100}, {"ms", 2},
+                              {"token", "blue"}}));
+  auto seen = Events(probe, 5);
+  ASSERT_GE(seen.size(), 5u);
+  ASSERT_EQ(seen[4].first, "UTS");
+  probe.Send(request("UADR", {{"isAuto", true}}));
+  // The six: rolled and the first token moved out for the player, then the extra turn's three.
+  auto played = Events(probe, 10);
+  std::vector<std::string> order;
+  for (std::size_t i = 5; i < played.size(); ++i) order.push_back(played[i].first);
+  EXPECT_EQ(order, (std::vector<std::string>{"RC", "MUK", "UTS", "RC", "MUK"}));
+  ASSERT_EQ(played.size(), 10u);
+  EXPECT_EQ(played[6].second, json::parse(R"({"si":0,"kukari":0,"dv":6})"));
+  EXPECT_EQ(played[7].second["si"], 0);
+  EXPECT_EQ(played[9].second, json::parse(R"({"si":0,"kukari":0,"dv":3})"));
 }

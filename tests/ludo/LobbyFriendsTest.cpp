@@ -1,4 +1,5 @@
 #include <chrono>
+#include <filesystem>
 #include <string>
 
 #include "core/LudoHandlers.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/Text.h"
 #include "ludo/lobby/CreateSearchingPlayer.h"
 #include "ludo/lobby/JoinSearchingPlayer.h"
@@ -20,6 +22,7 @@
 #include "shell/loading/LudoLoading.h"
 #include "shell/share/ShareController.h"
 #include "tests/ludo/LobbyFixture.h"
+#include "tests/support/ClientRun.h"
 
 namespace {
 
@@ -113,6 +116,32 @@ TEST_F(LobbyFriendsTest, JoinNeedsACodeAndSendsItInUpperCase) {
   // The room's refusal reaches this screen's alert.
   Inject("WC", {{"msg", "\"Room is full\""}});
   EXPECT_EQ(Text(std::string(kBG) + "Alert/titleText"), "Room is full");
+}
+
+// A tap on the join panel's caption brings up the keyboard for the code (the lobby's
+// openKeyBoard); the alert then stands over a dimmed screen.
+TEST_F(LobbyFriendsTest, TheCaptionOpensTheKeyboardAndTheAlertDimsTheScreen) {
+  Tap("NextBtn");
+  Tap("joinroom");
+  auto* field = Find("RoomCode")->GetComponent<eng::InputField>();
+  EXPECT_NE(app.engine.events().focused(), field);
+  app.Tap(std::string(kBG) + "JoinRoomScreen/Caption");
+  app.Advance(kSettle);
+  EXPECT_EQ(app.engine.events().focused(), field);
+  app.engine.events().ClearFocus();
+  Tap("Join");
+  ASSERT_TRUE(Visible(std::string(kBG) + "Alert/Shade"));
+  const auto shade = eng::ScreenRect(*Find(std::string(kBG) + "Alert/Shade"));
+  const auto colours = eng::ScreenRect(*Find(std::string(kBG) + "ColorSelection"));
+  EXPECT_LE(shade.x, 0);
+  EXPECT_LE(shade.y, 0);
+  EXPECT_GE(shade.x + shade.w, 720);
+  EXPECT_GE(shade.y + shade.h, 1280);
+  EXPECT_TRUE(colours.x >= shade.x && colours.y >= shade.y);
+  app.Advance(kSettle);
+  const std::string shots = ClientRun::ArtifactDir("LobbyFriends", "");
+  std::filesystem::create_directories(shots);
+  app.engine.Screenshot(shots + "/alert.png");
 }
 
 // "JT" puts each joiner into the creator's slots: own seat first, then ascending.

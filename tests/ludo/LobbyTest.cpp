@@ -210,6 +210,20 @@ TEST_F(LobbyTest, EachPrizeAnswerGoesToTheScreenThatAskedForIt) {
   EXPECT_EQ(Text(friends), "500");
 }
 
+// The four mode screens back to their black-mask default: the box and the backdrop hidden,
+// the screen itself at full scale.
+TEST_F(LobbyTest, ChangeScaleBlackMaskPanelsResetsTheFourModeScreens) {
+  Tap("OnlineMultiplayer");
+  lobby().ChangeScaleBlackMaskPanels();
+  for (const char* screen : {"LocalScreen", "ComputerScreen", "PlayOnlineScreen", "PlayWithFriendsScreen"}) {
+    SCOPED_TRACE(screen);
+    auto* panel = Find(screen);
+    EXPECT_EQ(panel->rect().scale.x, 1);
+    EXPECT_TRUE(panel->GetChild(0)->rect().hidden());
+    EXPECT_FALSE(panel->GetComponent<eng::Image>()->enabled());
+  }
+}
+
 // Sound and vibration are on whenever the lobby loads; the settings buttons switch them at once
 // and tell the server.
 TEST_F(LobbyTest, SettingsSwitches) {

@@ -276,4 +276,26 @@ TEST_F(LudoRules, AutoPlayRollsOneSecondAfterTheTurnStartsAndOnlyOnce) {
   EXPECT_FALSE(table.mc().AutoTurn);
 }
 
+// Switched on while the own dice waits for its roll, auto-play rolls that turn a second later;
+// switched on after the roll it has nothing to roll.
+TEST_F(LudoRules, AutoPlaySwitchedOnDuringTheOwnTurnRollsThatTurn) {
+  ownTurn(3);
+  table.app.Advance(1.5);
+  table.app.Tap("P1/AutoBtn");
+  EXPECT_EQ(table.app.Requests(), (Requests{R"({"en":"UADR","data":{"isAuto":true}})"}));
+  table.app.link.ClearSent();
+  table.app.Advance(0.98);
+  EXPECT_TRUE(table.app.Requests().empty());
+  table.app.Advance(0.04);
+  EXPECT_EQ(table.app.Requests(), (Requests{R"({"en":"RC","data":{"si":0,"tbid":"tb-1"}})"}));
+
+  table.app.Tap("P1/AutoBtn");
+  ownTurn(3);
+  table.app.Tap("P1/Dice");
+  table.app.Tap("P1/AutoBtn");
+  table.app.link.ClearSent();
+  table.app.Advance(1.2);
+  EXPECT_TRUE(table.app.Requests().empty());
+}
+
 }  // namespace

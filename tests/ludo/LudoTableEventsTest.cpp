@@ -7,6 +7,7 @@
 
 #include "core/EventEnvelope.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ludo/table/GameManager.h"
@@ -245,6 +246,12 @@ TEST(LudoRejoin, SnapshotRestoresTheBoardAndTheTurn) {
     EXPECT_EQ(fresh.mc().AutoTurn, c.autoPlay);
     EXPECT_EQ(fresh.app.Requests(), c.sent);
     EXPECT_FALSE(LudoLoading::Inst->showing());
+    // A restarted turn's panel plays its "ProfileTurn" glow once.
+    auto* animator = fresh.panel("P1").animator.get();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->state(), c.ringRuns ? Players::kProfileTurn : Players::kIdle);
+    fresh.app.Advance(1.0);
+    EXPECT_EQ(animator->state(), Players::kIdle);
   }
 }
 

@@ -162,4 +162,23 @@ TEST_F(MatchFrame, EmojiPickerAndReceivedEmoji) {
   }
 }
 
+// A received emoji that cannot be shown (an unknown name, a seat without a panel) still takes
+// the hidden picker's buttons with it, so the next opening holds thirty again.
+TEST_F(MatchFrame, AnEmojiThatCannotBeShownTakesThePickersButtonsWithIt) {
+  auto& picker = *LudoEmojiController::Inst;
+  for (const Json& bad : {Json{{"eid", "Emoji_99"}, {"si", 1}}, Json{{"eid", "Emoji_3"}, {"si", 7}}}) {
+    SCOPED_TRACE(bad.dump());
+    ASSERT_TRUE(table.app.Tap("P1/Emoji"));
+    ASSERT_EQ(picker.emojiList.size(), 30u);
+    send("SEMOJI", bad);
+    EXPECT_FALSE(shown("EmojiPicker"));
+    EXPECT_TRUE(picker.emojiList.empty());
+    table.app.Frame();
+    EXPECT_EQ(find("EmojiPicker/Scroll/Viewport/Content")->childCount(), 0);
+  }
+  ASSERT_TRUE(table.app.Tap("P1/Emoji"));
+  table.app.Frame();
+  EXPECT_EQ(find("EmojiPicker/Scroll/Viewport/Content")->childCount(), 30);
+}
+
 }  // namespace

@@ -189,28 +189,43 @@ TEST(OfflinePlaying, TeamUpEndsWhenBothPartnersAreHome) {
   }
 }
 
-TEST(OfflinePlaying, AThirdSixPassesTheTurnAfterFourTenths) {
-  LudoTable table("blue", true, 4);
-  table.token("B1").SetPlayerPosition(3);
-  Scripted({6, 6, 6});
-  Referee().SetUTS(0);
-  for (int six = 0; six < 2; ++six) {
+// A roll that moves nothing (a third six, or no token that can move) stays on the dice for the
+// players to read, 1.4 s after the roll has stopped, before the next seat plays.
+TEST(OfflinePlaying, ARollThatMovesNothingStaysInViewBeforeTheTurnPasses) {
+  const struct {
+    const char* name;
+    std::deque<int> draws;
+    int sixesFirst;
+    const char* face;
+  } cases[] = {
+      {"the third six", {6, 6, 6}, 2, "Play/dice_6"},
+      {"a three with every token in the base", {2, 3}, 0, "Play/dice_3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LudoTable table("blue", true, 4);
+    if (c.sixesFirst) table.token("B1").SetPlayerPosition(3);
+    Scripted(c.draws);
+    Referee().SetUTS(0);
+    for (int six = 0; six < c.sixesFirst; ++six) {
+      ASSERT_EQ(table.mc().ActivePlayer, 0);
+      table.app.Tap("P1/Dice");
+      table.app.Advance(0.35);
+      if (table.mc().gamePlaystep == GamePlay::PlayerMovement) table.app.Tap("Board/Tokens/B1");
+      table.app.Advance(3.0);
+    }
     ASSERT_EQ(table.mc().ActivePlayer, 0);
+    const int before = table.token("B1").MovementStep;
     table.app.Tap("P1/Dice");
-    table.app.Advance(0.35);
-    if (table.mc().gamePlaystep == GamePlay::PlayerMovement) table.app.Tap("Board/Tokens/B1");
-    table.app.Advance(3.0);
+    table.app.Advance(0.34);  // the roll has stopped on its face
+    table.app.Advance(1.36);
+    EXPECT_EQ(table.mc().ActivePlayer, 0);
+    EXPECT_EQ(table.panel("P1").dice()->image()->sprite, c.face);
+    EXPECT_TRUE(table.panel("P1").dice()->image()->enabled());
+    table.app.Advance(0.1);
+    EXPECT_EQ(table.mc().ActivePlayer, 1);
+    EXPECT_EQ(table.token("B1").MovementStep, before);
   }
-  ASSERT_EQ(table.mc().ActivePlayer, 0);
-  const int before = table.token("B1").MovementStep;
-  table.app.Tap("P1/Dice");
-  table.app.Advance(0.34);  // the roll has shown the six
-  EXPECT_EQ(table.panel("P1").dice()->image()->sprite, "Play/dice_6");
-  table.app.Advance(0.36);
-  EXPECT_EQ(table.mc().ActivePlayer, 0);
-  table.app.Advance(0.06);
-  EXPECT_EQ(table.mc().ActivePlayer, 1);
-  EXPECT_EQ(table.token("B1").MovementStep, before);
 }
 
 TEST(OfflinePlaying, TheLastTokenHomePassesEvenAfterASix) {

@@ -3,6 +3,8 @@
 // match as the game server does and plays the computer seats itself. Turns: "UTS" to every seat
 // with the value fixed in advance; "RC" answered with the roll; "MUK" checked and echoed, with
 // "KUK" first when the move captures; "TUT" when a turn runs out; "WD" when one player is left.
+// A player who switched auto-play on ("UADR") has the turn played by the table when the client
+// does not: the roll, and the first movable token, each "autoPlay" seconds after it is due.
 // Also answers "GMDS" (the entry fees), "GWA" (the prize of a fee), "GACM" (the canned messages), "SMIT" and "SEMOJI" (echoed with the sender's
 // seat), "RJT" (the snapshot "RJT_GTI" of the running match) and "LT" (the player leaves).
 // Private rooms ("CPT", "JFPT", "PLAYL") are ludo-rooms.js, which hands a full room back here.
@@ -12,7 +14,8 @@
 // values to play first, then seeded draws), "chips" (what the winner is paid, the fee times
 // the players), "endAfter" (end the match when this many turns have been played, ranking the
 // players still playing by how far their tokens have come; off when missing), "signIn" (answer
-// "LGN" and "SP" itself, naming the player's running match as "tbid" for the return; off).
+// "LGN" and "SP" itself, naming the player's running match as "tbid" for the return; off),
+// "autoPlay" (seconds the table waits for an auto-play client before it rolls or moves, 2).
 
 const COLOURS = ["blue", "red", "green", "yellow"];
 const MESSAGES = ["Hello!", "Well played", "Hurry up!", "Oops", "Good luck", "Nice move", "Thank you", "Bye!"];
@@ -25,6 +28,7 @@ const ludoRooms = require("./ludo-rooms");
 module.exports = function ludo(table, options = {}) {
   const think = options.think ?? 1;
   const turnSeconds = options.turn ?? 26;
+  const autoSeconds = options.autoPlay ?? 2;
   const scripted = Array.isArray(options.dice) ? [...options.dice] : [];
   const matches = new Set();
   const players = new Map(); // login type and name -> player id
@@ -51,7 +55,8 @@ module.exports = function ludo(table, options = {}) {
 
   function newMatch(bv, seats) {
     const m = { id: `ludo-${++count}`, bv, gt: "normal", seats, turn: -1, dv: 0, rolled: false, over: false,
-                ranks: 0, channel: table.room(`ludo-${count + 1000}`), timer: null, pending: null };
+                ranks: 0, channel: table.room(`ludo-${count + 1000}`), timer: null, pending: null,
+                auto: null };
     for (const s of seats) {
       s.steps = [0, 0, 0, 0];
       s.rank = 0;
@@ -114,7 +119,24 @@ module.exports = function ludo(table, options = {}) {
   function cancelTimers(m) {
     if (m.timer) m.timer();
     if (m.pending) m.pending();
+    cancelAuto(m);
     m.timer = m.pending = null;
+  }
+
+  function cancelAuto(m) {
+    if (m.auto) m.auto();
+    m.auto = null;
+  }
+
+  // The auto-play seat's next step of its turn, unless the client takes it first.
+  function playFor(m, seat) {
+    cancelAuto(m);
+    if (m.over || m.moved || seat.si !== m.turn || !seat.auto) return;
+    m.auto = m.channel.after(autoSeconds, () => {
+      if (!m.rolled) return roll(m, seat);
+      const options = [0, 1, 2, 3].filter((k) => movable(seat, k, m.dv));
+      if (options.length) move(m, seat, options[0]);
+    });
   }
 
   function startTurn(m, seat) {
@@ -125,6 +147,7 @@ module.exports = function ludo(table, options = {}) {
     m.turn = seat.si;
     m.dv = draw();
     m.rolled = false;
+    m.moved = false;
     m.turnStarted = Date.now();
     m.channel.send("UTS", { si: seat.si, IsTtsix: false, partner_left: false, uid: seat.uid, dv: m.dv,
                             is_kill: seat.killed });
@@ -136,6 +159,7 @@ module.exports = function ludo(table, options = {}) {
         m.channel.send("TUT", {});
         nextTurn(m, seat, false);
       });
+      playFor(m, seat);
     }
   }
 
@@ -144,16 +168,21 @@ module.exports = function ludo(table, options = {}) {
     m.rolled = true;
     m.channel.send("RC", { si: seat.si, ak_si: seat.si });
     const options = [0, 1, 2, 3].filter((k) => movable(seat, k, m.dv));
+    cancelAuto(m);
     if (options.length === 0) {
-      m.pending = m.channel.after(1.2, () => nextTurn(m, seat, false));
+      // Long enough for every client to read the roll that moves nothing.
+      m.pending = m.channel.after(1.6, () => nextTurn(m, seat, false));
     } else if (!seat.link) {
       m.pending = m.channel.after(0.8, () => move(m, seat, options[0]));
+    } else {
+      playFor(m, seat);
     }
   }
 
   function move(m, seat, k) {
     if (m.over || !m.rolled || seat.si !== m.turn || !movable(seat, k, m.dv)) return false;
     cancelTimers(m);
+    m.moved = true;
     const from = seat.steps[k];
     const to = from === 0 ? 1 : from + m.dv;
     let captured = false;
@@ -231,7 +260,7 @@ module.exports = function ludo(table, options = {}) {
     return {
       winner_declare: m.over, ap: m.seats.length, is_teamup: false, si: seat.si, uid: seat.uid, bv: m.bv,
       _id: m.id, gt: m.gt, pi: m.seats.map((s) => entry(s, true)), tos: m.turn, uldv: m.dv,
-      Timer: left, tt: turnSeconds, leave_players: [], partner_left: false, isAuto: false,
+      Timer: left, tt: turnSeconds, leave_players: [], partner_left: false, isAuto: Boolean(seat.auto),
       r_status: m.rolled ? "RD" : "",
     };
   }
@@ -307,6 +336,11 @@ module.exports = function ludo(table, options = {}) {
           if (m && seat) m.channel.send("SEMOJI", { eid: String(data.eid ?? ""), si: seat.si });
           return true;
         case "UADR":
+          if (m && seat) {
+            seat.auto = data.isAuto === true || data.isAuto === "true";
+            if (seat.auto) playFor(m, seat);
+            else if (m.turn === seat.si) cancelAuto(m);
+          }
           return true;
         case "LT":
           if (m) {

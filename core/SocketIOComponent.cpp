@@ -11,6 +11,7 @@
 #include "core/RetryBackoff.h"
 #include "core/WebSocketTransport.h"
 #include "engine/Engine.h"
+#include "engine/platform/FreeMemory.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
 
@@ -21,6 +22,9 @@ namespace {
 constexpr std::size_t kLoggedFrameChars = 200;
 // Queue room kept between frames; more than this, left by a flood, is given back.
 constexpr std::size_t kKeptQueueRoom = 1024;
+// Bytes of frames received after which, at the next frame with nothing to hand over, the freed
+// memory goes back to the system: the allocator would keep a burst's room for good.
+constexpr std::size_t kReleaseAfterBytes = 1024 * 1024;
 
 TransportFactory& transportFactory() {
   static TransportFactory factory;
@@ -106,8 +110,12 @@ struct SocketIOComponent::Inbox {
   }
 
   // `link` is the WebSocket the frame came on.
+  // Bytes received since the freed memory was last handed back.
+  std::atomic<std::size_t> receivedBytes{0};
+
   void Receive(const std::string& frame, const std::weak_ptr<Transport>& link) {
     if (closing) return;
+    receivedBytes += frame.size();
     Packet packet;
     try {
       packet = decoder.Decode(frame);
@@ -413,6 +421,11 @@ void SocketIOComponent::takeQueued() {
 void SocketIOComponent::deliverQueued() {
   const auto& scenes = eng::Engine::Get().scenes();
   const double start = eng::Time::realtime();
+  // The first quiet frame after a large burst: its events, and what they made, are gone by now.
+  if (deliverFrom_ == delivering_.size() && inbox_->receivedBytes >= kReleaseAfterBytes) {
+    inbox_->receivedBytes = 0;
+    eng::FreeMemory::Release();
+  }
   bool first = true;
   while (deliverFrom_ < delivering_.size() && !scenes.loadPending()) {
     if (!first && eng::Time::realtime() - start >= deliveryBudget) break;

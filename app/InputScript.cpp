@@ -10,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/FindTarget.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 
 namespace {
 
@@ -66,6 +67,14 @@ bool ParseWait(std::istringstream& words, InputScript::Action& action) {
   if (within != "within" || !time || *time == 0) return false;
   action.at = *time;
   return atEnd(words);
+}
+
+// Seen as a player sees it: shown, with its picture or text drawn (a screen may switch a button
+// off by its picture alone).
+bool Seen(const eng::GameObject* object) {
+  if (!object || !object->visibleInHierarchy()) return false;
+  const auto* graphic = object->GetComponent<eng::Graphic>();
+  return !graphic || graphic->enabled();
 }
 
 std::string WaitText(const InputScript::Action& a) {
@@ -136,7 +145,7 @@ bool InputScript::Wait(eng::Engine& engine, const Action& a, double elapsed) {
   if (!waitingSince_) waitingSince_ = elapsed;
   const std::string& scene = engine.scenes().activeSceneName();
   eng::GameObject* target = a.kind == Kind::WhenVisible ? eng::FindTarget(engine.scenes(), a.target) : nullptr;
-  const bool holds = a.kind == Kind::WhenScene ? scene == a.target : target && target->visibleInHierarchy();
+  const bool holds = a.kind == Kind::WhenScene ? scene == a.target : Seen(target);
   const double waited = elapsed - *waitingSince_;
   if (holds) {
     eng::LogInfo("input: when " + WaitText(a) + " (after " + std::to_string(waited) + " s)");

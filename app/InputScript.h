@@ -14,9 +14,10 @@ class Engine;
 //   at SECONDS quit                (the run ends, as if its time were up)
 //   when scene NAME [within SECONDS]
 //   when visible TARGET [within SECONDS]
-// A `when` line waits until that scene is active or that object can be seen; the `at` lines
-// after it count their seconds from the moment it held (those before the first `when`, from
-// start-up). A wait that does not hold within its seconds (kDefaultWait) fails the run.
+// A `when` line waits until that scene is active or that object can be seen (shown, and its
+// picture or text switched on); the `at` lines after it count their seconds from the moment it
+// held (those before the first `when`, from start-up). A wait that does not hold within its
+// seconds (kDefaultWait) fails the run.
 // TARGET is found as a player would (eng::FindTarget): visible objects first, and a path may
 // start at any named object.
 class InputScript {

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST(InputScript, WaitsReadTheirTimeOutAndSplitTheScriptIntoPartsOfTheirOwnTime)
 }
 
 // A lobby, then at 0.5 s the scene "Table", whose seat panel shows its dice a second after it
-// is built.
+// is built, and whose "Leave" picture is switched on two seconds after it is built.
 struct Table {
   Table() {
     engine.scenes().Register("Lobby", [](eng::GameObject&) {});
@@ -83,6 +84,12 @@ struct Table {
       auto* button = dice->AddComponent<eng::Button>();
       button->onClick.Subscribe([this] { ++rolls; });
       button->Invoke("show", 1.0, [seat] { seat->rect().SetScale(1); });
+
+      auto* leave = root.AddChild("Leave");
+      leave->rect().Fill();
+      auto* picture = leave->AddComponent<eng::Image>();
+      picture->SetEnabled(false);
+      picture->Invoke("switch on", 2.0, [picture] { picture->SetEnabled(true); });
     });
     engine.scenes().LoadScene("Lobby");
   }
@@ -121,6 +128,15 @@ TEST(InputScriptPlay, PauseAndResumeSendTheAppToTheBackgroundAndBack) {
   EXPECT_TRUE(script.finished());
   EXPECT_EQ(seen, (std::vector<bool>{true, false}));
   EXPECT_FALSE(table.engine.paused());
+}
+
+// A picture switched off is not seen, though its object is shown.
+TEST(InputScriptPlay, AWaitForAnObjectHoldsOnceItsPictureIsOn) {
+  Table table;
+  auto script = table.Play("when scene Table within 5\nwhen visible Leave within 5\nat 0 quit\n", 5);
+  EXPECT_EQ(script.failure(), "");
+  EXPECT_TRUE(table.engine.quitting());
+  EXPECT_GT(eng::Time::time(), 2.4) << "held before the picture was on";
 }
 
 TEST(InputScriptPlay, QuitEndsTheRunWhenItIsDueWithoutAFailure) {

@@ -81,8 +81,9 @@ TEST(TambolaRoomRun, AJoinerIsApprovedTakesTheSeatAndTheCreatorStarts) {
       "at 0.4 type JoinId KQ7Z2",
       "at 0.8 tap joinTicket1",
       "at 1.2 tap joinTable",
-      // The approval enables the join button without a change a wait can see.
-      "at 4.0 tap WaitingFoPlayers/BG/JoinBtn",
+      // The join button's picture comes on with the approval.
+      "when visible WaitingFoPlayers/BG/JoinBtn within 10",
+      "at 0.3 tap WaitingFoPlayers/BG/JoinBtn",
       "when scene TambolaPlay within 12",
       "when visible Ball1 within 10",
       "at 0.3 quit",

@@ -18,7 +18,8 @@ using Kind = InputScript::Action::Kind;
 
 constexpr char kForms[] =
     "expected 'at SECONDS tap TARGET', 'at SECONDS type TARGET TEXT', 'at SECONDS pause|resume|quit', "
-    "'when scene NAME [within SECONDS]' or 'when visible TARGET [within SECONDS]'";
+    "'when scene NAME [within SECONDS]', 'when visible TARGET [within SECONDS]' or "
+    "'when loaded NAME [within SECONDS]'";
 
 std::optional<double> seconds(const std::string& word) {
   double value = 0;
@@ -54,12 +55,14 @@ bool ParseAction(std::istringstream& words, InputScript::Action& action) {
   return true;
 }
 
-// "when scene NAME [within SECONDS]" or "when visible TARGET [within SECONDS]", after the "when".
+// "when scene NAME", "when visible TARGET" or "when loaded NAME", each with an optional
+// "within SECONDS", after the "when".
 bool ParseWait(std::istringstream& words, InputScript::Action& action) {
   std::string what, within, limit;
   words >> what >> action.target >> within >> limit;
   if (what == "scene") action.kind = Kind::WhenScene;
   else if (what == "visible") action.kind = Kind::WhenVisible;
+  else if (what == "loaded") action.kind = Kind::WhenLoaded;
   else return false;
   action.at = InputScript::kDefaultWait;
   if (within.empty()) return !action.target.empty();
@@ -78,7 +81,8 @@ bool Seen(const eng::GameObject* object) {
 }
 
 std::string WaitText(const InputScript::Action& a) {
-  return (a.kind == Kind::WhenScene ? "scene " : "visible ") + a.target;
+  const char* what = a.kind == Kind::WhenScene ? "scene " : a.kind == Kind::WhenLoaded ? "loaded " : "visible ";
+  return what + a.target;
 }
 
 }  // namespace
@@ -125,7 +129,9 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
   return script;
 }
 
-bool InputScript::IsWait(const Action& a) { return a.kind == Kind::WhenScene || a.kind == Kind::WhenVisible; }
+bool InputScript::IsWait(const Action& a) {
+  return a.kind == Kind::WhenScene || a.kind == Kind::WhenVisible || a.kind == Kind::WhenLoaded;
+}
 
 void InputScript::Play(eng::Engine& engine, double elapsed) {
   while (next_ < actions_.size() && failure_.empty()) {
@@ -133,6 +139,7 @@ void InputScript::Play(eng::Engine& engine, double elapsed) {
     if (IsWait(a)) {
       if (!Wait(engine, a, elapsed)) return;
       partStart_ = elapsed;
+      partLoads_ = engine.scenes().loads();
     } else {
       if (partStart_ + a.at > elapsed) return;
       Perform(engine, a);
@@ -145,7 +152,9 @@ bool InputScript::Wait(eng::Engine& engine, const Action& a, double elapsed) {
   if (!waitingSince_) waitingSince_ = elapsed;
   const std::string& scene = engine.scenes().activeSceneName();
   eng::GameObject* target = a.kind == Kind::WhenVisible ? eng::FindTarget(engine.scenes(), a.target) : nullptr;
-  const bool holds = a.kind == Kind::WhenScene ? scene == a.target : Seen(target);
+  const bool loadedAnew = engine.scenes().loads() > partLoads_;
+  const bool holds = a.kind == Kind::WhenVisible ? Seen(target)
+                                                 : scene == a.target && (a.kind == Kind::WhenScene || loadedAnew);
   const double waited = elapsed - *waitingSince_;
   if (holds) {
     eng::LogInfo("input: when " + WaitText(a) + " (after " + std::to_string(waited) + " s)");
@@ -155,8 +164,11 @@ bool InputScript::Wait(eng::Engine& engine, const Action& a, double elapsed) {
   if (waited < a.at) return false;
   std::ostringstream why;
   why << "input line " << a.line << ": waited " << a.at << " s for " << WaitText(a) << "; ";
-  if (a.kind == Kind::WhenScene) why << "the scene is " << (scene.empty() ? "none" : scene);
-  else why << (target ? "it is hidden" : "there is no such object") << " in scene " << scene;
+  if (a.kind == Kind::WhenVisible)
+    why << (target ? "it is hidden" : "there is no such object") << " in scene " << scene;
+  else
+    why << "the scene is " << (scene.empty() ? "none" : scene)
+        << (a.kind == Kind::WhenLoaded && scene == a.target ? ", not loaded again" : "");
   failure_ = why.str();
   eng::LogError(failure_);
   engine.Quit();

@@ -14,8 +14,9 @@ class Engine;
 //   at SECONDS quit                (the run ends, as if its time were up)
 //   when scene NAME [within SECONDS]
 //   when visible TARGET [within SECONDS]
-// A `when` line waits until that scene is active or that object can be seen (shown, and its
-// picture or text switched on); the `at` lines after it count their seconds from the moment it
+//   when loaded NAME [within SECONDS]  (that scene, loaded since the last wait held)
+// A `when` line waits until that scene is active (`loaded`: loaded anew, as after a return)
+// or that object can be seen (shown, and its picture or text switched on); the `at` lines after it count their seconds from the moment it
 // held (those before the first `when`, from start-up). A wait that does not hold within its
 // seconds (kDefaultWait) fails the run.
 // TARGET is found as a player would (eng::FindTarget): visible objects first, and a path may
@@ -25,7 +26,7 @@ class InputScript {
   static constexpr double kDefaultWait = 30;
 
   struct Action {
-    enum class Kind { Tap, Type, WhenScene, WhenVisible, Pause, Resume, Quit } kind = Kind::Tap;
+    enum class Kind { Tap, Type, WhenScene, WhenVisible, WhenLoaded, Pause, Resume, Quit } kind = Kind::Tap;
     // A tap or a typing: seconds after its part of the script began; a wait: its time-out.
     double at = 0;
     std::string target;  // object, or the scene's name
@@ -53,6 +54,7 @@ class InputScript {
   std::vector<Action> actions_;
   std::size_t next_ = 0;
   double partStart_ = 0;                // when the last wait held
+  int partLoads_ = 0;                   // the scenes loaded by then
   std::optional<double> waitingSince_;  // when the current wait began
   std::string failure_;
 };

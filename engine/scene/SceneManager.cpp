@@ -55,6 +55,7 @@ bool SceneManager::ApplyPending() {
   scene_->Sweep();
   scene_ = makeRoot(name);
   active_ = name;
+  ++loads_;
   build(*scene_);
   scene_->SetInWorld(true);  // wakes the new scene's components in tree order
   LogInfo("scene loaded: " + name);

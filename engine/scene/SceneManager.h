@@ -33,6 +33,8 @@ class SceneManager {
   bool ApplyPending();
 
   const std::string& activeSceneName() const { return active_; }
+  // Scenes loaded so far: a scene loaded again has the same name but a higher count.
+  int loads() const { return loads_; }
   GameObject* sceneRoot() const { return scene_.get(); }
   GameObject* persistentRoot() const { return persistent_.get(); }
   void DontDestroyOnLoad(GameObject* object);
@@ -56,6 +58,7 @@ class SceneManager {
   std::map<std::string, std::string, std::less<>> aliases_;
   std::shared_ptr<GameObject> scene_, persistent_;
   std::string active_, pending_;
+  int loads_ = 0;
   Vec2 canvas_{720, 1280};
 };
 

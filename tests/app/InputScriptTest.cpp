@@ -58,6 +58,8 @@ TEST(InputScript, WaitsReadTheirTimeOutAndSplitTheScriptIntoPartsOfTheirOwnTime)
   std::vector<std::string> order;
   for (const auto& a : script->actions()) order.push_back(a.target);
   EXPECT_EQ(order, (std::vector<std::string>{"Early", "Late", "GameSelection", "First", "Second", "P1/Dice"}));
+  EXPECT_EQ(InputScript::Parse("when loaded TambolaPlay within 20\n", error)->actions()[0].kind,
+            InputScript::Action::Kind::WhenLoaded);
   EXPECT_EQ(script->actions()[2].kind, InputScript::Action::Kind::WhenScene);
   EXPECT_DOUBLE_EQ(script->actions()[2].at, InputScript::kDefaultWait);
   EXPECT_EQ(script->actions()[5].kind, InputScript::Action::Kind::WhenVisible);
@@ -100,6 +102,10 @@ struct Table {
     EXPECT_TRUE(script) << error;
     for (double t = 0; t < seconds && !engine.quitting(); t += kFrame) {
       if (t >= 0.5 && engine.scenes().activeSceneName() == "Lobby") engine.scenes().LoadScene("Table");
+      if (reloadAt >= 0 && t >= reloadAt) {
+        engine.scenes().LoadScene("Table");
+        reloadAt = -1;
+      }
       script->Play(engine, t);
       engine.Step(kFrame);
     }
@@ -109,6 +115,7 @@ struct Table {
   static constexpr double kFrame = 0.05;
   eng::Engine engine;
   int rolls = 0;
+  double reloadAt = -1;  // when the table is loaded again, as on a return
 };
 
 TEST(InputScriptPlay, ActionsAfterAWaitCountFromWhenItHeld) {
@@ -128,6 +135,15 @@ TEST(InputScriptPlay, PauseAndResumeSendTheAppToTheBackgroundAndBack) {
   EXPECT_TRUE(script.finished());
   EXPECT_EQ(seen, (std::vector<bool>{true, false}));
   EXPECT_FALSE(table.engine.paused());
+}
+
+TEST(InputScriptPlay, WhenLoadedHoldsOnceTheSceneIsLoadedAgain) {
+  Table table;
+  table.reloadAt = 2;
+  auto script = table.Play("when scene Table within 5\nwhen loaded Table within 5\nat 0 quit\n", 5);
+  EXPECT_EQ(script.failure(), "");
+  EXPECT_TRUE(table.engine.quitting());
+  EXPECT_GT(eng::Time::time(), 2.0) << "held before the table was loaded again";
 }
 
 // A picture switched off is not seen, though its object is shown.
@@ -167,6 +183,8 @@ TEST(InputScriptPlay, AWaitThatRunsOutFailsTheRunNamingWhatItWaitedFor) {
        "input line 2: waited 0.2 s for visible Dice; it is hidden in scene Table"},
       {"when scene Results within 0.4\nat 0 quit\n",
        "input line 1: waited 0.4 s for scene Results; the scene is Lobby"},
+      {"when scene Table\nwhen loaded Table within 0.5\nat 0 quit\n",
+       "input line 2: waited 0.5 s for loaded Table; the scene is Table, not loaded again"},
   };
   for (const auto& c : cases) {
     Table table;

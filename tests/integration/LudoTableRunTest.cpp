@@ -98,7 +98,7 @@ TEST(LudoTableRun, AgainstTheComputerTheReturnAfterBeingAwayRestoresTheBoard) {
   const Lines turn = OwnTurn();
   for (int k = 0; k < 2; ++k) script.insert(script.end(), turn.begin(), turn.end());
   // Away while the computer plays, back, and a turn on the restored board.
-  script.insert(script.end(), {"at 3.0 pause", "at 6.0 resume"});
+  script.insert(script.end(), {"at 3.0 pause", "at 6.0 resume", "when loaded LudoPlay within 20"});
   script.insert(script.end(), turn.begin(), turn.end());
   script.push_back("at 2.5 quit");
   const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "LudoTableRun", "return", 60, script);

@@ -238,7 +238,8 @@ TEST_F(SignInFlowTest, ADropOnTheDashboardSignsInAgainTwoSecondsAfterTheReopenAn
   first["times"] = 1;
   server = TestServer::WithScenario({{"rules", ojson::array({first, AnswerSignIns()})}});
   auto script = kGuestSignIn;
-  script.insert(script.end(), {"at 11 tap LogOut", "when scene Login within 10", "at 0.5 quit"});
+  script.insert(script.end(), {"when scene GameSelection within 10", "when loaded GameSelection within 20",
+                               "at 0.5 tap LogOut", "when scene Login within 10", "at 0.5 quit"});
   const ClientRun run = RunClient("drop", script);
   ASSERT_EQ(run.status, 0) << run.log;
 

@@ -106,10 +106,11 @@ TEST(TambolaTableRun, AfterTheLinkDropsMidGameTheReturnRestoresTheMarksAndTheBal
   SKIP_WITHOUT_TEST_SERVER();
   auto server = TestServer::WithScenario(Scenario({{"every", 0.6}, {"firstCall", 1}, {"favour", true}, {"bots", 1}}));
   ScratchDir dir;
-  // The table of the return stands 10 s after the first ball; the top line was called first.
+  // The top line was called first; it is claimed on the table of the return.
   const Lines play = With({"at 0.5 tap Play", "when visible BuyPlay within 10", "at 0.6 tap Ticket1/BuyPlay",
                            "when scene TambolaPlay within 10", "when visible Ball1 within 10"},
-                          MarkTopLineThen({"at 1.5 pause", "at 4 resume", "at 10 tap TopLine1", "at 11 quit"}));
+                          MarkTopLineThen({"at 1.5 pause", "at 4 resume", "when loaded TambolaPlay within 20",
+                                           "when visible Ball1 within 10", "at 0.5 tap TopLine1", "at 1.5 quit"}));
   const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TambolaTableRun", "return", 60,
                                          With(kToLobby, play));
   ASSERT_EQ(run.status, 0) << run.log;

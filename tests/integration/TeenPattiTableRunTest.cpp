@@ -131,6 +131,7 @@ TEST(TeenPattiTableRun, ALinkDroppedMidHandReturnsToTheTableWithItsSnapshot) {
                                                                "at 0.2 tap See",
                                                                "at 0.6 pause",
                                                                "at 2.0 resume",
+                                                               "when loaded TeenPattiPlay within 20",
                                                                "when visible Profile/1/TimerGlow within 30",
                                                                "at 0.4 tap ChaalBtn",
                                                                "when visible Profile/1/Chaal within 10",

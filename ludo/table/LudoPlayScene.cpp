@@ -276,7 +276,9 @@ Players* BuildPanel(GameObject& root, const PanelSpot& spot, bool own) {
   arrow->gameObject().SetActive(false);
   players->Arrow = &arrow->gameObject();
 
-  auto* bubble = AddImage(*panel, "ChatBubble", "", {0, 110}, {10, 10}, Color::Clear);
+  // Towards the board, over its edge row: above a top panel sit the Exit button and the title.
+  auto* bubble = AddImage(*panel, "ChatBubble", "", {side * 60, spot.at.y > 0 ? -100.0f : 100.0f}, {10, 10},
+                          Color::Clear);
   bubble->SetEnabled(false);
   auto* box = AddImage(bubble->gameObject(), "Box", "Play/blue_chat", {}, {200, 70});
   box->gameObject().rect().SetScale(0);

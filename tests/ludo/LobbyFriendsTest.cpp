@@ -50,6 +50,12 @@ class LobbyFriendsTest : public LobbyFixture {
     app.Advance(kSettle);
   }
   std::string Timer() { return create().timerText.get()->text; }
+  // The screen as it is, among the test artifacts.
+  void Shot(const std::string& name) {
+    const std::string shots = ClientRun::ArtifactDir("LobbyFriends", "");
+    std::filesystem::create_directories(shots);
+    app.engine.Screenshot(shots + "/" + name + ".png");
+  }
   bool TimerShown() { return !create().timerObject.get()->rect().hidden(); }
 };
 
@@ -139,9 +145,7 @@ TEST_F(LobbyFriendsTest, TheCaptionOpensTheKeyboardAndTheAlertDimsTheScreen) {
   EXPECT_GE(shade.y + shade.h, 1280);
   EXPECT_TRUE(colours.x >= shade.x && colours.y >= shade.y);
   app.Advance(kSettle);
-  const std::string shots = ClientRun::ArtifactDir("LobbyFriends", "");
-  std::filesystem::create_directories(shots);
-  app.engine.Screenshot(shots + "/alert.png");
+  Shot("alert");
 }
 
 // "JT" puts each joiner into the creator's slots: own seat first, then ascending.
@@ -222,6 +226,7 @@ TEST_F(LobbyFriendsTest, WaitingScreenShowsASlotPerSeatOfTheRoom) {
     for (int slot = 1; slot <= 4; ++slot)
       EXPECT_EQ(Visible(std::string(screen) + "/BG/AllProfile/Player" + std::to_string(slot)), slot <= c.seats)
           << "slot " << slot;
+    Shot(std::string("waiting_") + std::to_string(c.seats) + "_seats");
   }
   create().ShowSeats(2);
   Inject("JT", {{"_id", "r1"}, {"si", 3}, {"ap", 2}, {"un", "Bilal"}, {"pp", ""}, {"ult", "guest"}});

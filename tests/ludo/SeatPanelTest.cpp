@@ -6,6 +6,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/Text.h"
 #include "ludo/table/GameManager.h"
 #include "ludo/table/LudoDice.h"
@@ -56,6 +57,13 @@ TEST(SeatPanel, MessageBubbleTurnsTowardsTheMiddleOnTheRight) {
     EXPECT_FLOAT_EQ(box->rect().scale.x, right ? -1 : 1);
     EXPECT_FLOAT_EQ(box->rect().scale.x * box->GetChild(0)->rect().scale.x, 1);
     EXPECT_EQ(box->GetChild(0)->GetComponent<eng::Text>()->text, "Good luck");
+    const auto bubble = eng::ScreenRect(*box);
+    for (const char* above : {"exit", "Title"}) {
+      const auto r = eng::ScreenRect(*table.app.engine.scenes().Find(above));
+      EXPECT_TRUE(bubble.x >= r.x + r.w || bubble.y >= r.y + r.h || bubble.x + bubble.w <= r.x) << above;
+    }
+    EXPECT_GE(bubble.x, 0);
+    EXPECT_LE(bubble.x + bubble.w, 720);
   }
   table.Shot("SeatPanel", "bubbles");
   table.app.Advance(2.1);

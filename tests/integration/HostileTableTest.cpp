@@ -1,6 +1,6 @@
 // The client binary at each game's table of the test server while the server turns hostile:
 // frames whose size, not their validity, would freeze the table (a seat listed thirty thousand
-// times, a chat list of a hundred thousand lines, a flood of called numbers). Each scenario ends
+// times or more, a chat list of a hundred thousand lines, a flood of fifty thousand calls). Each scenario ends
 // with the player leaving the table, which must take a few seconds at most.
 #include <gtest/gtest.h>
 
@@ -94,17 +94,17 @@ const Hostile kHostile[] = {
        return json::array({Res("GACM", lines)});
      },
      "GACM: 100000 messages, the first 50 listed", 1},
-    {"TambolaMatchDataOfThirtyThousandPlayers", Tambola,
+    {"TambolaMatchDataOfAHundredAndFiftyThousandPlayers", Tambola,
      [] {
-       json pi = Repeated(30000, {{"si", 1}, {"ui", {{"un", "bot"}, {"pp", ""}, {"ult", "guest"}}}});
+       json pi = Repeated(150000, {{"si", 1}, {"ui", {{"un", "bot"}, {"pp", ""}, {"ult", "guest"}}}});
        return json::array({Res("TADT", {{"pi", pi}, {"tticket", 3}, {"ef", "1"}, {"tl", "1"}, {"bl", "1"},
                                         {"ml", "1"}, {"fc", "1"}, {"fh", "1"}, {"totalc", 6}})});
      },
-     "TADT: 30000 entries for 4 seats", 1},
+     "TADT: 150000 entries for 4 seats", 1},
     {"TambolaSnapshotWithHugeFields", Tambola,
      [] {
        json seq = json::array();
-       for (int i = 0; i < 400000; ++i) seq.push_back(1 + i % 90);
+       for (int i = 0; i < 1000000; ++i) seq.push_back(1 + i % 90);
        json tickets = Repeated(20000, json::array({json::array({1, 0, 3, 0, 5, 0, 7, 0, 9}),
                                                   json::array({0, 12, 0, 14, 0, 16, 0, 18, 0}),
                                                   json::array({21, 0, 23, 0, 25, 0, 27, 0, 29})}));
@@ -116,27 +116,27 @@ const Hostile kHostile[] = {
                         {"open_seq", seq}};
        return json::array({Res("RJTT", snapshot)});
      },
-     "RJTT open_seq: 399910 of 400000 entries ignored", 1},
-    {"TambolaFloodOfTwentyThousandCalls", Tambola,
+     "RJTT open_seq: 999910 of 1000000 entries ignored", 1},
+    {"TambolaFloodOfFiftyThousandCalls", Tambola,
      [] {
        json calls = json::array();
-       for (int i = 0; i < 20000; ++i) calls.push_back(Res("CN", {{"no", 1 + i % 90}, {"open_seq", json::array({1 + i % 90})}}));
+       for (int i = 0; i < 50000; ++i) calls.push_back(Res("CN", {{"no", 1 + i % 90}, {"open_seq", json::array({1 + i % 90})}}));
        return calls;
      },
-     "get_____CNN", 20000},
-    {"TeenPattiDealOfThirtyThousandUsers", TeenPatti,
+     "get_____CNN", 50000},
+    {"TeenPattiDealOfAHundredAndFiftyThousandUsers", TeenPatti,
      [] {
        json user = {{"index", 2}, {"isRobot", 1}, {"cards", {"heart-2", "club-3", "spade-4"}}, {"chips", 100}};
        return json::array({Res("SC", {{"myarr", {{"max_chal", 800}, {"chal_bc", 50}, {"d", 2}, {"table_chips", 100}}},
-                                      {"users", Repeated(30000, user)}, {"joker", json::array()}})});
+                                      {"users", Repeated(150000, user)}, {"joker", json::array()}})});
      },
-     "SC: 30000 entries for 5 seats", 1},
-    {"TeenPattiShowOfThirtyThousandHands", TeenPatti,
+     "SC: 150000 entries for 5 seats", 1},
+    {"TeenPattiShowOfAHundredAndFiftyThousandHands", TeenPatti,
      [] {
        json hand = {{"index", 2}, {"card", {"heart-2", "club-3", "spade-4"}}};
-       return json::array({Res("SHOW", {{"list", Repeated(30000, hand)}})});
+       return json::array({Res("SHOW", {{"list", Repeated(150000, hand)}})});
      },
-     "SHOW: 30000 entries for 5 seats", 1},
+     "SHOW: 150000 entries for 5 seats", 1},
 };
 
 class HostileTable : public ::testing::TestWithParam<Hostile> {};

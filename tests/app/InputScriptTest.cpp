@@ -137,22 +137,22 @@ TEST(InputScriptPlay, PauseAndResumeSendTheAppToTheBackgroundAndBack) {
   EXPECT_FALSE(table.engine.paused());
 }
 
-TEST(InputScriptPlay, WhenLoadedHoldsOnceTheSceneIsLoadedAgain) {
-  Table table;
-  table.reloadAt = 2;
-  auto script = table.Play("when scene Table within 5\nwhen loaded Table within 5\nat 0 quit\n", 5);
-  EXPECT_EQ(script.failure(), "");
-  EXPECT_TRUE(table.engine.quitting());
-  EXPECT_GT(eng::Time::time(), 2.0) << "held before the table was loaded again";
-}
-
-// A picture switched off is not seen, though its object is shown.
-TEST(InputScriptPlay, AWaitForAnObjectHoldsOnceItsPictureIsOn) {
-  Table table;
-  auto script = table.Play("when scene Table within 5\nwhen visible Leave within 5\nat 0 quit\n", 5);
-  EXPECT_EQ(script.failure(), "");
-  EXPECT_TRUE(table.engine.quitting());
-  EXPECT_GT(eng::Time::time(), 2.4) << "held before the picture was on";
+// Waits that hold only once something happens after the table is up: the table loaded again
+// (at 2 s), or the "Leave" picture switched on (about 2.5 s), though its object shows before.
+TEST(InputScriptPlay, AWaitHoldsOnlyOnceWhatItWaitsForHasHappened) {
+  struct Case {
+    const char* wait;
+    double reloadAt;
+    double notBefore;
+  };
+  for (const Case& c : {Case{"when loaded Table within 5", 2, 2.0}, Case{"when visible Leave within 5", -1, 2.4}}) {
+    Table table;
+    table.reloadAt = c.reloadAt;
+    auto script = table.Play(std::string("when scene Table within 5\n") + c.wait + "\nat 0 quit\n", 5);
+    EXPECT_EQ(script.failure(), "") << c.wait;
+    EXPECT_TRUE(table.engine.quitting()) << c.wait;
+    EXPECT_GT(eng::Time::time(), c.notBefore) << c.wait << " held too early";
+  }
 }
 
 TEST(InputScriptPlay, QuitEndsTheRunWhenItIsDueWithoutAFailure) {

@@ -247,8 +247,10 @@ Players* BuildPanel(GameObject& root, const PanelSpot& spot, bool own) {
   auto* name = MakeLabel(*panel, "UserName", "", Theme::SmallSize, Theme::Text);
   name->GetComponent<eng::Text>()->bold = true;
   name->GetComponent<eng::Text>()->wrap = false;
-  // Between the picture and the dice ground; the own panel keeps room beneath for auto-play.
-  name->rect().Place({0.5f, 0.5f}, {0, own ? 30.0f : 0.0f}, {kNameWidth, own ? 60.0f : 110.0f});
+  // Between the picture and the dice ground; the own panel keeps room beneath for auto-play,
+  // which a game on one device does not have.
+  const bool autoRow = own && !OfflinePlaying::LocalGame();
+  name->rect().Place({0.5f, 0.5f}, {0, autoRow ? 30.0f : 0.0f}, {kNameWidth, autoRow ? 60.0f : 110.0f});
   players->UserName = name->GetComponent<eng::Text>();
 
   auto* place = MakeLabel(*panel, "Place", "", Theme::HeadingSize, Theme::Accent);

@@ -77,6 +77,13 @@ TEST(LudoLook, NamesReadWholeOnEveryPanel) {
   table.Shot("LudoLook", "names");
 }
 
+// In a game on one device the own panel has no auto-play switch: its name takes the middle.
+TEST(LudoLook, ALocalGamesOwnNameStandsInTheMiddleOfItsPanel) {
+  LudoTable table("blue", true, 2);
+  const Rect panel = Of(table, "P1"), name = Of(table, "P1/UserName");
+  EXPECT_NEAR(name.y + name.h / 2, panel.y + panel.h / 2, 1);
+}
+
 // The turn arrows over the top panels' dice stay clear of the title, and the auto-play switch
 // of the own panel clear of its dice ground and picture.
 TEST(LudoLook, ArrowsAndTheAutoPlaySwitchTouchNothing) {

@@ -169,6 +169,9 @@ void TambolaCreateJoinController::onSelectGameButtons(const std::string& btnName
       Show(*popup, false);
     }
     ClearWaitingList();
+    // Requests to join the room left behind go with it.
+    waitingRequests.clear();
+    Show(NotificatioPopUp, false);
     Send([](SocketEventManager& m) { return m.SEND_LTT_DATA(); });
     randomString.clear();
   }

@@ -149,6 +149,22 @@ TEST_F(PrivateRoomTest, TheCreatorAnswersEachJoinRequestInTurn) {
   EXPECT_EQ(t.Sent("ATR").back(), R"({"tbid":"room-1","request_id":"req-3","s":"1","bv":1000})");
 }
 
+TEST_F(PrivateRoomTest, RequestsStillWaitingGoWithTheRoomTheCreatorLeaves) {
+  ASSERT_TRUE(Tap("CreateJoin/BG/Create"));
+  t.app.gs->modename = "PartyBack";
+  Seated(Json::array({TambolaFixture::PlayerEntry(0, "Me")}));
+  t.Event("IFPT", {{"_id", "req-1"}, {"t_id", "room-1"}, {"bv", 1000}, {"msg", "Ravi wants to join"}, {"s", "1"}});
+  t.Event("IFPT", {{"_id", "req-2"}, {"t_id", "room-1"}, {"bv", 1000}, {"msg", "Zoya wants to join"}, {"s", "2"}});
+  room->onSelectGameButtons("BackOnPlay");
+  room->onSelectGameButtons("endGameYes");
+  EXPECT_FALSE(shown(room->NotificatioPopUp));
+  ASSERT_TRUE(Tap("CreateJoin/BG/Create"));
+  t.Event("IFPT", {{"_id", "req-3"}, {"t_id", "room-2"}, {"bv", 1000}, {"msg", "Kabir wants to join"}, {"s", "1"}});
+  ASSERT_TRUE(Tap("NotificatioPopUp/AcceptButton"));
+  EXPECT_FALSE(shown(room->NotificatioPopUp)) << "nothing of the room left behind comes up";
+  EXPECT_EQ(t.Sent("ATR"), (Strings{R"({"tbid":"room-2","request_id":"req-3","s":"1","bv":1000})"}));
+}
+
 TEST_F(PrivateRoomTest, TheRadiosShowTheFeeThatIsSent) {
   // The lobby's offers of a normal game do not change what a room charges.
   t.Event("GAT", {{"tickets", Json::array({{{"_id", "a"}, {"fee", 100}, {"ticket", 1}},

@@ -31,6 +31,7 @@ when visible BuyPlay within 10
 at 0.5 tap Ticket1/BuyPlay
 when scene TambolaPlay within 10
 when visible LoseScreen/BG within 120
+at 3 quit
 EOF
 
 rss_kb() { awk '/^VmRSS:/ {print $2}' /proc/"$1"/status 2>/dev/null || echo 0; }

@@ -86,12 +86,13 @@ TambolaCreateJoinController* Room() {
   return room;
 }
 
-// The rows slot n holds now, in the form a snapshot lists a ticket.
-Json KnownRows(int n) {
-  Json rows = Json::array();
-  for (const Json* row : TicketController::RowsOf(n))
-    if (row) rows.push_back(*row);
-  return rows;
+// Whether slot n holds this ticket's rows now, compared as they are stored.
+bool Holds(int n, const Json& ticket) {
+  if (!ticket.is_array() || ticket.size() < 3) return false;
+  const auto rows = TicketController::RowsOf(n);
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (!rows[i] || *rows[i] != Row(ticket[i])) return false;
+  return true;
 }
 
 TambolaMatchController* Table() {
@@ -215,7 +216,7 @@ void TableSnapshots::ApplyRejoin(const Json& data) {
     gs.ticketNumber = BasicStuff::ReadInt(entry, "ticket");
     const Json& tickets = BasicStuff::At(entry, "ticketsNo");
     if (!tickets.is_array()) throw BadValue("\"ticketsNo\" is no list");
-    const std::vector<int> slots = TicketReconcile::Place(tickets, gs.ticketNumber, KnownRows);
+    const std::vector<int> slots = TicketReconcile::Place(tickets, gs.ticketNumber, Holds);
     for (std::size_t i = 0; i < slots.size(); ++i) {
       const int n = slots[i];
       if (n == 0) continue;

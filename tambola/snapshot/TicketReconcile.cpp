@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-std::vector<int> TicketReconcile::Place(const EventEnvelope& tickets, int bought, const KnownRows& known) {
+std::vector<int> TicketReconcile::Place(const EventEnvelope& tickets, int bought, const Holds& holds) {
   const int slots = std::clamp(bought, 0, 3);
   const int listed = tickets.is_array() ? static_cast<int>(tickets.size()) : 0;
   std::vector<int> placed(static_cast<std::size_t>(listed), 0);
@@ -17,7 +17,7 @@ std::vector<int> TicketReconcile::Place(const EventEnvelope& tickets, int bought
     int slot = next;
     if (!ticket.empty())
       for (int k = next; k <= last; ++k)
-        if (known(k) == ticket) {
+        if (holds(k, ticket)) {
           slot = k;
           break;
         }

@@ -10,9 +10,9 @@
 // others take the free slots in order, so the order of the list is kept.
 class TicketReconcile {
  public:
-  // The three rows slot n (1..3) holds, as one list of rows.
-  using KnownRows = std::function<EventEnvelope(int slot)>;
+  // Whether slot n (1..3) holds that ticket's rows now.
+  using Holds = std::function<bool(int slot, const EventEnvelope& ticket)>;
 
   // slots[i] is the slot of tickets[i], or 0 when more tickets came than the `bought` slots.
-  static std::vector<int> Place(const EventEnvelope& tickets, int bought, const KnownRows& known);
+  static std::vector<int> Place(const EventEnvelope& tickets, int bought, const Holds& holds);
 };

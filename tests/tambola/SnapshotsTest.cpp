@@ -222,6 +222,20 @@ TEST(TambolaReturn, KeptTicketsGoBackToTheirOwnSlots) {
   }
 }
 
+TEST(TambolaReturn, AKeptTicketWithCellsBeyondItsRowsStillFindsItsSlot) {
+  Json wide = TambolaFixture::Ticket(31);
+  for (auto& row : wide) row.push_back(0);
+  TambolaFixture t;
+  t.SeatAt("normal", Json::array({TambolaFixture::Ticket(1), wide, TambolaFixture::Ticket(61)}), 2);
+  Return(t);
+  t.Event("RJTT", Snapshot(3, Json::array({wide}), Json::array(), Json::array({5})));
+  t.app.Frame();
+  EXPECT_FALSE(t.slot(1)->gameObject().activeInHierarchy());
+  ASSERT_TRUE(t.slot(2)->gameObject().activeInHierarchy());
+  EXPECT_EQ(t.cellText(2, 0, 1), "31");
+  EXPECT_FALSE(t.slot(3)->gameObject().activeInHierarchy());
+}
+
 TEST(TambolaReturn, MarksReachEveryOwnedTicketThatHoldsTheNumber) {
   TambolaFixture t;
   Return(t);

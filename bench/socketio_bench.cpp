@@ -18,6 +18,7 @@
 #include "core/SocketIOComponent.h"
 #include "core/PayloadJson.h"
 #include "core/SocketIOPacket.h"
+#include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 
@@ -92,6 +93,7 @@ BENCHMARK(BM_Decode);
 void BM_DecodeQueueDeliver(benchmark::State& state) {
   const auto& frames = Frames();
   auto transport = std::make_shared<BenchTransport>();
+  eng::Engine engine;  // the delivery looks at the scene manager for a pending load
   SocketIO::SocketIOComponent::SetTransportFactory([transport](const std::string&) { return transport; });
   auto app = eng::GameObject::Create("SocketHandler");
   auto* socket = app->AddComponent<SocketIO::SocketIOComponent>();

@@ -68,6 +68,10 @@ std::string Packet::ToString() const {
          ", nsp=" + nsp + ", id=" + std::to_string(id) + ", json=" + (json ? json->dump() : "") + "]";
 }
 
+SocketIOEvent::~SocketIOEvent() {
+  if (data) PayloadJson::Recycle(std::move(*data));
+}
+
 std::string SocketIOEvent::ToString() const {
   return "[SocketIOEvent: name=" + name + ", data=" + (data ? data->dump() : "") + "]";
 }
@@ -125,11 +129,13 @@ SocketIOEvent Parser::ToEvent(Packet packet) const {
     throw SocketIOException(std::string("Invalid parameter type. ") + args[0].type_name() +
                             " received while expecting " + Json(Json::value_t::string).type_name());
   SocketIOEvent event{args[0].get<std::string>(), std::nullopt};
-  if (args.size() == 1) return event;
-  if (!args[1].is_object())
-    throw SocketIOException(std::string("Invalid argument type. ") + args[1].type_name() +
-                            " received while expecting " + Json(Json::value_t::object).type_name());
-  event.data = std::move(args[1]);
+  if (args.size() == 2) {
+    if (!args[1].is_object())
+      throw SocketIOException(std::string("Invalid argument type. ") + args[1].type_name() +
+                              " received while expecting " + Json(Json::value_t::object).type_name());
+    event.data = std::move(args[1]);
+  }
+  PayloadJson::Recycle(std::move(args));  // the frame's array, for the next frame's
   return event;
 }
 

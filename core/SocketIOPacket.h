@@ -53,6 +53,16 @@ struct Packet {
 
 // An event by name, with its payload when the server sent one.
 struct SocketIOEvent {
+  SocketIOEvent() = default;
+  SocketIOEvent(std::string eventName, std::optional<Json> payload)
+      : name(std::move(eventName)), data(std::move(payload)) {}
+  SocketIOEvent(const SocketIOEvent&) = default;
+  SocketIOEvent(SocketIOEvent&&) noexcept = default;
+  SocketIOEvent& operator=(const SocketIOEvent&) = default;
+  SocketIOEvent& operator=(SocketIOEvent&&) noexcept = default;
+  // The payload's storage goes back to the decoder for a later frame.
+  ~SocketIOEvent();
+
   std::string name;
   std::optional<Json> data;
 

@@ -76,3 +76,36 @@ TEST(PayloadJson, AHugeObjectCostsAFewStepsAKey) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each tree is handed back before the next parse, which builds into its storage: whatever shape
+// the old tree had (longer, shorter, other kinds in the same places, repeated keys), the new one
+// reads exactly as nlohmann's own parse of its text.
+TEST(PayloadJson, TreesBuiltIntoRecycledStorageReadAsFresh) {
+  const char* payloads[] = {
+      R"(["res",{"en":"SP","data":{"tbid":"66513270269e0d37f2a74de4","si":0,"ap":[1,0,0,3],"msg":"okokokokokokokokokok"}}])",
+      R"(["res",{"en":"MUK","data":{"tbid":"68d1","si":3,"ap":[0,3],"msg":"ok"}}])",
+      R"(["res",{"en":"GTI","data":{"si":[1,2],"tbid":{"x":"a long text that needs the heap"},"ap":"now a string"}}])",
+      R"(["res",{"data":{"b":1,"a":2,"b":3},"en":"X"}])",
+      R"(["hb"])",
+      R"({"en":"RC","data":{"k0":0,"k1":1,"k2":2,"k3":3,"k4":4,"k5":5,"k6":6,"k7":7,"k8":8,"k9":9,"k10":10,"k11":11,"k12":12,"k13":13,"k14":14,"k15":15,"k3":"again"}})",
+      R"([[[["deep"]]],{"a":[{"b":[]}]},"tail"])",
+      R"(["res",{"en":"SP","data":{"tbid":"66513270269e0d37f2a74de4","si":0,"ap":[1,0,0,3],"msg":"okokokokokokokokokok"}}])",
+      R"("bare")",
+      R"([null,true,1.5,-2,{"a key longer than sixteen bytes":"v"}])",
+  };
+  for (int round = 0; round < 2; ++round)
+    for (std::string text : payloads) {
+      auto got = PayloadJson::Parse(text);
+      ASSERT_TRUE(got) << text;
+      Json expected = Json::parse(text);
+      EXPECT_EQ(got->dump(), expected.dump()) << text;
+      EXPECT_EQ(*got, expected) << text;
+      // As the link does: the event's payload and the frame's array around it come back apart.
+      if (got->is_array() && got->size() > 1) PayloadJson::Recycle(std::move((*got)[1]));
+      PayloadJson::Recycle(std::move(*got));
+    }
+}
+
+}  // namespace

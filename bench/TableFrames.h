@@ -17,7 +17,7 @@ void UpdateFrames(benchmark::State& state) {
   }
 }
 
-// One frame's update and its headless draw.
+// One frame's update and its headless draw (of what changed since the frame before).
 template <class Table>
 void DrawFrames(benchmark::State& state) {
   Table table;

@@ -37,7 +37,7 @@ void LobbyDraw(benchmark::State& state) {
   auto& renderer = app->engine.renderer();
   auto roots = app->engine.roots();
   renderer.Draw(roots, kCanvas);  // sprites and labels loaded once
-  for (auto _ : state) renderer.Draw(roots, kCanvas);
+  for (auto _ : state) renderer.Draw(roots, kCanvas, true);  // the whole canvas each time
 }
 BENCHMARK(LobbyDraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

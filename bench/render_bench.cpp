@@ -38,7 +38,7 @@ void DrawFullScreen(benchmark::State& state) {
   auto roots = engine.roots();
   eng::Vec2 canvas{720, 1280};
   renderer.Draw(roots, canvas);  // loads the sprites and labels once
-  for (auto _ : state) renderer.Draw(roots, canvas);
+  for (auto _ : state) renderer.Draw(roots, canvas, true);  // the whole canvas each time
 }
 BENCHMARK(DrawFullScreen)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 

@@ -47,7 +47,7 @@ void Draw(benchmark::State& state, bool store, bool window) {
   eng::Renderer& renderer = own ? *own : app->engine.renderer();
   auto roots = app->engine.roots();
   renderer.Draw(roots, kCanvas);  // sprites and labels loaded once
-  for (auto _ : state) renderer.Draw(roots, kCanvas);
+  for (auto _ : state) renderer.Draw(roots, kCanvas, true);  // the whole canvas each time
 }
 
 void DashboardHeadless(benchmark::State& state) { Draw(state, false, false); }

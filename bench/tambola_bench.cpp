@@ -118,7 +118,7 @@ void DrawTable(benchmark::State& state) {
   auto roots = app->engine.roots();
   auto& renderer = app->engine.renderer();
   renderer.Draw(roots, {1280, 720});
-  for (auto _ : state) renderer.Draw(roots, {1280, 720});
+  for (auto _ : state) renderer.Draw(roots, {1280, 720}, true);  // the whole canvas each time
 }
 
 // A flood of ordinary events: 50,000 called numbers in 5 s, arriving on the link's receive path

@@ -93,6 +93,7 @@ void Engine::Step(double dt) {
   scenes_.SetCanvasSize(Screen::canvasSize());
   if (scenes_.loadPending()) maybeScreenshotScene(true);
   if (scenes_.ApplyPending()) {
+    Redraw::Request();  // a new screen is drawn whole
     sceneShotName_ = scenes_.activeSceneName();
     sceneShotDue_ = Time::time() + kSceneShotDelay;
     scenes_.SetCanvasSize(Screen::canvasSize());  // the new scene's own orientation, set as it woke
@@ -114,13 +115,15 @@ void Engine::firstFrameDone() {
   if (!options_.headless) audio_->OpenDevice();
 }
 
-// A frame that would show what the last one showed is neither drawn nor presented.
+// A frame that would show what the last one showed is neither drawn nor presented; otherwise
+// only what changed is redrawn, and shown where its pixels did change.
 void Engine::drawIfChanged() {
   auto look = DrawSignature::Of(roots(), scenes_.canvasSize());
-  if (!Redraw::Take() && look == drawnLook_ && framesDrawn_ > 0) return;
-  renderer().Draw(roots(), scenes_.canvasSize());
+  bool asked = Redraw::Take();
+  if (!asked && look == drawnLook_ && framesDrawn_ > 0) return;
+  renderer().Draw(roots(), scenes_.canvasSize(), asked);
   ++framesDrawn_;
-  presented_ = renderer_->presentWaitsForVsync();
+  presented_ = !renderer_->lastAreas().changed.empty() && renderer_->presentWaitsForVsync();
   // Drawing lays out groups, which may move what was hashed before it.
   drawnLook_ = DrawSignature::Of(roots(), scenes_.canvasSize());
 }
@@ -133,7 +136,7 @@ void Engine::maybeScreenshotScene(bool leaving) {
 }
 
 bool Engine::Screenshot(const std::string& path) {
-  renderer().Draw(roots(), scenes_.canvasSize());
+  renderer().Draw(roots(), scenes_.canvasSize(), Redraw::Take());
   bool ok = renderer().SavePNG(path);
   if (ok)
     LogInfo("screenshot " + path);

@@ -14,6 +14,12 @@ void clear(SDL_Renderer* renderer, SDL_Color c) {
   SDL_RenderClear(renderer);
 }
 
+void clearArea(SDL_Renderer* renderer, SDL_Color c, const SDL_Rect& area) {
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRect(renderer, &area);
+}
+
 bool coversCanvas(const DrawList::Command& c, int w, int h) {
   return c.op == DrawList::Op::Fill && !c.clipped && c.dst.x <= 0 && c.dst.y <= 0 &&
          c.dst.x + c.dst.w >= static_cast<float>(w) && c.dst.y + c.dst.h >= static_cast<float>(h);
@@ -44,7 +50,7 @@ std::size_t BackdropCache::BackdropEnd(const DrawList& list, int w, int h) {
 }
 
 void BackdropCache::Play(const DrawList& list, SDL_Texture* target, int w, int h, SDL_Color background,
-                         std::uint64_t textureDeaths) {
+                         std::uint64_t textureDeaths, const std::vector<SDL_Rect>* areas) {
   std::size_t end = BackdropEnd(list, w, h);
   std::uint64_t key = 0;
   if (end) {
@@ -54,13 +60,24 @@ void BackdropCache::Play(const DrawList& list, SDL_Texture* target, int w, int h
   }
   bool kept = end && !refused_ && (key == key_ || fill(list, end, w, h, background));
   key_ = kept ? key : 0;
+  if (!kept) end = 0;
   SDL_SetRenderTarget(renderer_, target);
+  if (areas) {
+    for (const auto& area : *areas) {
+      SDL_RenderSetClipRect(renderer_, &area);
+      if (kept)
+        SDL_RenderCopy(renderer_, kept_, &area, &area);
+      else
+        clearArea(renderer_, background, area);
+      list.PlayWithin(renderer_, end, list.commands().size(), area);
+    }
+    return;
+  }
   if (kept) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
   } else {
     clear(renderer_, background);
-    end = 0;
   }
   list.Play(renderer_, end, list.commands().size());
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 
@@ -14,10 +15,11 @@ class BackdropCache {
   // A new renderer (or none) drops the kept texture.
   void SetRenderer(SDL_Renderer* renderer);
   // Plays the list onto `target` (nullptr: the renderer's own output), cleared to `background`
-  // first. `textureDeaths` counts the textures the caches have destroyed: a texture made at a
-  // freed one's address must not pass for it.
+  // first: all of it, or only within `areas` when given (the rest keeps its pixels).
+  // `textureDeaths` counts the textures the caches have destroyed: a texture made at a freed
+  // one's address must not pass for it.
   void Play(const DrawList& list, SDL_Texture* target, int w, int h, SDL_Color background,
-            std::uint64_t textureDeaths);
+            std::uint64_t textureDeaths, const std::vector<SDL_Rect>* areas = nullptr);
 
   // The index of the command just past the last full-canvas unclipped fill with something drawn
   // before it, or 0 when the list has none.

@@ -8,6 +8,8 @@
 
 namespace eng {
 
+class LookHash;
+
 // One frame's drawing as a list of SDL calls in canvas pixels, recorded first and played after,
 // so that the renderer can see the whole frame before it touches a pixel (BackdropCache).
 class DrawList {
@@ -39,12 +41,22 @@ class DrawList {
   const std::vector<Command>& commands() const { return commands_; }
   // Plays commands [from, to) onto the renderer's current target, starting unclipped.
   void Play(SDL_Renderer* renderer, std::size_t from, std::size_t to) const;
+  // Plays those of commands [from, to) that reach `area`, clipped to it.
+  void PlayWithin(SDL_Renderer* renderer, std::size_t from, std::size_t to, const SDL_Rect& area) const;
   // A hash of everything commands [0, to) draw (the textures by identity).
   std::uint64_t Hash(std::size_t to) const;
+  // A hash of everything command i draws.
+  std::uint64_t CommandHash(std::size_t i) const;
+  // The canvas pixels command i can touch (within its clip), with a pixel to spare for rounding.
+  SDL_Rect Bounds(std::size_t i) const;
+  // Whether command i, clipped to part of what it covers, draws those pixels as it draws them
+  // whole. SDL's scaled copies and lines do not: cutting them moves their rounding.
+  bool ClipExact(std::size_t i) const;
 
  private:
   Command& add(Op op, SDL_Texture* texture, Color c);
   void play(SDL_Renderer* renderer, const Command& c) const;
+  void addTo(LookHash& h, const Command& c) const;
 
   std::vector<Command> commands_;
   std::vector<SDL_Vertex> vertices_;

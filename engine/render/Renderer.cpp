@@ -9,6 +9,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/BackdropCache.h"
+#include "engine/render/Damage.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteCache.h"
@@ -25,6 +26,9 @@ constexpr SDL_Color kBackground{18, 22, 30, 255};
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 // The window opens at most this share of the display's usable height or width.
 constexpr float kWindowShare = 0.9f;
+// Redrawn areas up to this share of the canvas are compared with their pixels before, so that
+// a change too small to move a pixel (a ring's edge) shows nothing.
+constexpr double kComparedShare = 0.1;
 
 struct Size {
   int w = 0, h = 0;
@@ -36,6 +40,10 @@ PlatformEvent event(PlatformEvent::Type type, Vec2 at = {}) {
   e.type = type;
   e.position = at;
   return e;
+}
+
+Rect rectOf(const SDL_Rect& r) {
+  return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
 }
 
 Size pixels(Vec2 canvas) {
@@ -58,6 +66,11 @@ struct Renderer::Impl {
   SpriteCache sprites{TEZRO_RESOURCES};
   Painter painter;
   BackdropCache backdrops;
+  Damage damage;
+  std::uint64_t textureDeaths = 0;  // as of the last draw
+  Renderer::Areas areas;
+  std::vector<SDL_Rect> changed, shown;
+  std::vector<Uint32> before, after;  // a compared area's pixels
   std::vector<PlatformEvent> events;  // reused from poll to poll
 
   explicit Impl(bool offscreen) : headless(offscreen) {
@@ -171,30 +184,111 @@ struct Renderer::Impl {
     return {static_cast<int>(c.x * scale), static_cast<int>(c.y * scale)};
   }
 
-  void draw(const std::vector<GameObject*>& roots) {
+  // Records the frame, finds what changed since the last one, and redraws and shows only that.
+  void draw(const std::vector<GameObject*>& roots, bool everything) {
     painter.Begin();
     TreeDrawer drawer(painter, sprites, texts);
     for (auto* root : roots)
       if (root && !root->destroyed()) drawer.Draw(*root, canvas);
-    backdrops.Play(painter.list(), frame, size.w, size.h, kBackground, texts.dropped() + sprites.dropped());
+    std::uint64_t deaths = texts.dropped() + sprites.dropped();
+    everything = everything || !drawn || deaths != textureDeaths;
+    textureDeaths = deaths;
+    const auto& rects = damage.Between(painter.list(), size.w, size.h, everything);
+    bool compared = !damage.whole() && share(rects) <= kComparedShare;
+    if (compared) keep(rects, before);
+    backdrops.Play(painter.list(), frame, size.w, size.h, kBackground, deaths, damage.whole() ? nullptr : &rects);
     drawn = true;
-    if (frame) present();
+    changed = rects;
+    if (compared) dropUnchanged();
+    areas.redrawn.clear(), areas.changed.clear();
+    for (const auto& r : rects) areas.redrawn.push_back(rectOf(r));
+    for (const auto& r : changed) areas.changed.push_back(rectOf(r));
+    if (frame && !changed.empty()) present(damage.whole());
   }
 
-  void present() {
+  double share(const std::vector<SDL_Rect>& rects) const {
+    double sum = 0;
+    for (const auto& r : rects) sum += static_cast<double>(r.w) * r.h;
+    return sum / (static_cast<double>(size.w) * size.h);
+  }
+
+  // The canvas pixels of the areas, one after the other.
+  void keep(const std::vector<SDL_Rect>& rects, std::vector<Uint32>& out) {
+    SDL_SetRenderTarget(renderer, frame);
+    out.clear();
+    for (const auto& r : rects) {
+      std::size_t at = out.size();
+      out.resize(at + static_cast<std::size_t>(r.w) * r.h);
+      if (SDL_RenderReadPixels(renderer, &r, kFormat, out.data() + at, r.w * 4) != 0)
+        std::fill(out.begin() + static_cast<std::ptrdiff_t>(at), out.end(), 0);
+    }
+  }
+
+  // Leaves in `changed` only the areas whose pixels differ from before the draw.
+  void dropUnchanged() {
+    keep(changed, after);
+    std::size_t at = 0, left = 0;
+    for (const auto& r : changed) {
+      std::size_t n = static_cast<std::size_t>(r.w) * r.h;
+      if (!std::equal(before.begin() + static_cast<std::ptrdiff_t>(at),
+                      before.begin() + static_cast<std::ptrdiff_t>(at + n), after.begin() + static_cast<std::ptrdiff_t>(at)))
+        changed[left++] = r;
+      at += n;
+    }
+    changed.resize(left);
+  }
+
+  // A software window is shown only where it changed; a GPU renderer presents whole frames.
+  void present(bool whole) {
     SDL_SetRenderTarget(renderer, nullptr);
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     Screen::SetDisplaySize({static_cast<float>(w), static_cast<float>(h)});
     Letterbox box = Letterbox::Fit(canvas, {static_cast<float>(w), static_cast<float>(h)});
     Screen::SetPixelsPerUnit(box.scale);
+    SDL_RendererInfo info;
+    bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    if (whole || !software) {
+      presentWhole(box);
+      return;
+    }
+    shown.clear();
+    for (const auto& r : changed) shown.push_back(copyToWindow(box, r, w, h));
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderFlush(renderer);
+    SDL_UpdateWindowSurfaceRects(window, shown.data(), static_cast<int>(shown.size()));
+  }
+
+  void presentWhole(const Letterbox& box) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
     Rect r = box.target(canvas);
     SDL_FRect target{r.x, r.y, r.w, r.h};
     SDL_RenderCopyF(renderer, frame, nullptr, &target);
     SDL_RenderPresent(renderer);
+  }
+
+  // Scales the canvas area into the window, clipped to the window pixels it covers (with one to
+  // spare for the filter), and returns those.
+  SDL_Rect copyToWindow(const Letterbox& box, const SDL_Rect& area, int w, int h) {
+    auto out = [](double v, int lo, int hi) { return std::clamp(static_cast<int>(v), lo, hi); };
+    double s = box.scale;
+    int x0 = out(std::floor(box.offset.x + area.x * s) - 1, 0, w);
+    int y0 = out(std::floor(box.offset.y + area.y * s) - 1, 0, h);
+    int x1 = out(std::ceil(box.offset.x + (area.x + area.w) * s) + 1, 0, w);
+    int y1 = out(std::ceil(box.offset.y + (area.y + area.h) * s) + 1, 0, h);
+    SDL_Rect win{x0, y0, x1 - x0, y1 - y0};
+    int sx0 = out(std::floor((x0 - box.offset.x) / s) - 1, 0, size.w);
+    int sy0 = out(std::floor((y0 - box.offset.y) / s) - 1, 0, size.h);
+    int sx1 = out(std::ceil((x1 - box.offset.x) / s) + 1, 0, size.w);
+    int sy1 = out(std::ceil((y1 - box.offset.y) / s) + 1, 0, size.h);
+    SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+    SDL_FRect target{static_cast<float>(box.offset.x + sx0 * s), static_cast<float>(box.offset.y + sy0 * s),
+                     static_cast<float>(src.w * s), static_cast<float>(src.h * s)};
+    SDL_RenderSetClipRect(renderer, &win);
+    SDL_RenderCopyF(renderer, frame, &src, &target);
+    return win;
   }
 
   bool save(const std::string& path) {
@@ -297,9 +391,11 @@ struct Renderer::Impl {
 Renderer::Renderer(bool headless) : impl_(std::make_unique<Impl>(headless)) {}
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(const std::vector<GameObject*>& roots, Vec2 canvas) {
-  if (impl_->fit(canvas)) impl_->draw(roots);
+void Renderer::Draw(const std::vector<GameObject*>& roots, Vec2 canvas, bool everything) {
+  if (impl_->fit(canvas)) impl_->draw(roots, everything);
 }
+
+const Renderer::Areas& Renderer::lastAreas() const { return impl_->areas; }
 
 bool Renderer::presentWaitsForVsync() const {
   SDL_RendererInfo info;

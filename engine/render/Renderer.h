@@ -19,8 +19,17 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Draws the roots in order (later on top) onto a canvas of the given logical size.
-  void Draw(const std::vector<GameObject*>& roots, Vec2 canvas);
+  // What a draw redrew and, of that, the areas whose pixels came out changed (the ones a
+  // window is shown), in canvas pixels.
+  struct Areas {
+    std::vector<Rect> redrawn, changed;
+  };
+
+  // Draws the roots in order (later on top) onto a canvas of the given logical size: only the
+  // rectangles whose picture changed since the last draw, unless `everything` (the size, the
+  // first draw and lost textures redraw everything too).
+  void Draw(const std::vector<GameObject*>& roots, Vec2 canvas, bool everything = false);
+  const Areas& lastAreas() const;
   // Whether a window's present waits for the display's refresh (vsync).
   bool presentWaitsForVsync() const;
   // The last drawn frame as PNG.

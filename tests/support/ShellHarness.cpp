@@ -15,7 +15,7 @@
 #include "shell/loading/LoadingOverlay.h"
 #include "shell/sound/SoundObjects.h"
 
-ShellHarness::ShellHarness() {
+ShellHarness::ShellHarness(eng::EngineOptions options) : engine(std::move(options)) {
   eng::Reachability::SetMode(eng::ReachabilityMode::Online);
   eng::Settings::DeleteAll();
   SlotTable::UnbindEveryTable();

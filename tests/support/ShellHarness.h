@@ -22,7 +22,8 @@ class ShellHarness {
  public:
   static constexpr double kFrame = 0.02;
 
-  ShellHarness();
+  // Headless unless the options say otherwise (a benchmark's window).
+  explicit ShellHarness(eng::EngineOptions options = {});
   ~ShellHarness();
   ShellHarness(const ShellHarness&) = delete;
   ShellHarness& operator=(const ShellHarness&) = delete;

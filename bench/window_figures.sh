@@ -3,8 +3,12 @@
 # scenario on loopback, a scripted guest sign-in to the dashboard. For each client binary given
 # (default: this build's) in one run: CPU on the idle dashboard over 30 s, in a window and
 # headless, and the median time from process start to the first frame over 7 starts, in a
-# window and headless. Then the shell draw benchmark in the same window.
+# window and headless. Then the shell draw benchmark in the same window, and the share of a core
+# the tables' animations take in it (window_tables_bench: a Tambola ring between calls, the
+# Ludo and Teen Patti turn rings, a token walk, the Teen Patti deal), for each benchmark binary
+# in TABLE_BENCHES (default: this build's), side by side.
 #   bench/window_figures.sh [TEZRO_BINARY...]
+#   TABLE_BENCHES="old/bin/window_tables_bench build/bin/window_tables_bench" bench/window_figures.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bins=("$@")
@@ -72,4 +76,21 @@ draw_bench=${DRAW_BENCH:-build/bin/shell_draw_bench}
 if [ -x "$draw_bench" ]; then
   DISPLAY=$display "$draw_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     2>/dev/null
+fi
+
+read -r -a table_benches <<<"${TABLE_BENCHES:-build/bin/window_tables_bench}"
+table_figures() {
+  DISPLAY=$display SDL_AUDIODRIVER=dummy "$1" --benchmark_format=json 2>/dev/null |
+    node -e 'let t = ""; process.stdin.on("data", (d) => (t += d)).on("end", () => {
+      for (const b of JSON.parse(t).benchmarks) console.log(b.name.split("/")[0] + " " + b.core_pct.toFixed(2)); });'
+}
+if [ -x "${table_benches[0]}" ]; then
+  echo "share of one core in a window, 60 frames a second (%):"
+  columns=()
+  for i in "${!table_benches[@]}"; do
+    table_figures "${table_benches[$i]}" >"$work/tables-$i.txt"
+    columns+=("$work/tables-$i.txt")
+  done
+  paste "${columns[@]}" | awk -v heads="${table_benches[*]}" 'BEGIN { printf "%-22s", "table"; n = split(heads, h, " "); for (i = 1; i <= n; i++) printf " %28s", h[i]; print "" }
+    { printf "%-22s", $1; for (i = 2; i <= NF; i += 2) printf " %28s", $i; print "" }'
 fi

@@ -1,5 +1,7 @@
 #include "engine/render/BackdropCache.h"
 
+#include <algorithm>
+
 #include "engine/platform/Log.h"
 #include "engine/scene/LookHash.h"
 
@@ -8,7 +10,6 @@ namespace eng {
 namespace {
 
 void clear(SDL_Renderer* renderer, SDL_Color c) {
-  SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
   SDL_RenderClear(renderer);
@@ -49,37 +50,53 @@ std::size_t BackdropCache::BackdropEnd(const DrawList& list, int w, int h) {
   return 0;
 }
 
+std::size_t BackdropCache::Choose(const DrawList& list, int w, int h, std::size_t steady) {
+  if (refused_) return 0;
+  if (std::size_t end = BackdropEnd(list, w, h)) return end;
+  bool agreed = steady == lastSteady_;
+  lastSteady_ = steady;
+  if (agreed) return steady;
+  return keptEnd_ <= steady ? keptEnd_ : 0;
+}
+
 void BackdropCache::Play(const DrawList& list, SDL_Texture* target, int w, int h, SDL_Color background,
-                         std::uint64_t textureDeaths, const std::vector<SDL_Rect>* areas) {
-  std::size_t end = BackdropEnd(list, w, h);
+                         std::uint64_t textureDeaths, std::size_t keep, const std::vector<SDL_Rect>* areas) {
+  std::size_t end = prepare(list, keep, w, h, background, textureDeaths);
+  SDL_SetRenderTarget(renderer_, target);
+  if (!areas) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (end)
+      SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+    else
+      clear(renderer_, background);
+    list.Play(renderer_, end, list.commands().size());
+    return;
+  }
+  for (const auto& area : *areas) {
+    SDL_RenderSetClipRect(renderer_, &area);
+    if (end)
+      SDL_RenderCopy(renderer_, kept_, &area, &area);
+    else
+      clearArea(renderer_, background, area);
+    list.PlayWithin(renderer_, end, list.commands().size(), area);
+  }
+}
+
+// The kept texture holding commands [0, keep), made again when they changed; how many it holds
+// (none when it cannot be made).
+std::size_t BackdropCache::prepare(const DrawList& list, std::size_t keep, int w, int h, SDL_Color background,
+                                   std::uint64_t textureDeaths) {
+  std::size_t end = std::min(keep, list.commands().size());
   std::uint64_t key = 0;
   if (end) {
     LookHash k;
-    k.Add(list.Hash(end), textureDeaths, w, h, Color{background.r, background.g, background.b, background.a});
+    k.Add(list.Hash(end), end, textureDeaths, w, h, Color{background.r, background.g, background.b, background.a});
     key = k.value();
   }
   bool kept = end && !refused_ && (key == key_ || fill(list, end, w, h, background));
   key_ = kept ? key : 0;
-  if (!kept) end = 0;
-  SDL_SetRenderTarget(renderer_, target);
-  if (areas) {
-    for (const auto& area : *areas) {
-      SDL_RenderSetClipRect(renderer_, &area);
-      if (kept)
-        SDL_RenderCopy(renderer_, kept_, &area, &area);
-      else
-        clearArea(renderer_, background, area);
-      list.PlayWithin(renderer_, end, list.commands().size(), area);
-    }
-    return;
-  }
-  if (kept) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
-  } else {
-    clear(renderer_, background);
-  }
-  list.Play(renderer_, end, list.commands().size());
+  keptEnd_ = kept ? end : 0;
+  return keptEnd_;
 }
 
 bool BackdropCache::fill(const DrawList& list, std::size_t end, int w, int h, SDL_Color background) {

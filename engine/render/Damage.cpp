@@ -24,20 +24,24 @@ bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
 
 }  // namespace
 
-const std::vector<SDL_Rect>& Damage::Between(const DrawList& list, int w, int h, bool everything) {
+void Damage::Compare(const DrawList& list, int w, int h, bool everything) {
   SDL_Rect canvas{0, 0, w, h};
-  everything = everything || !SDL_RectEquals(&canvas, &canvas_);
+  everything_ = everything || !SDL_RectEquals(&canvas, &canvas_);
   canvas_ = canvas;
   mark(list);
   rects_.clear();
-  if (!everything) {
-    compare();
-    merge();
-    while (growOverCutCommands(list)) merge();
-  }
-  whole_ = everything || (rects_.size() == 1 && contains(rects_[0], canvas_));
-  if (whole_) rects_.assign(1, canvas_);
+  steady_ = 0;
+  if (!everything_) compare();
   std::swap(last_, now_);
+}
+
+const std::vector<SDL_Rect>& Damage::Rects(const DrawList& list, std::size_t kept) {
+  if (!everything_) {
+    merge();
+    while (growOverCutCommands(list, kept)) merge();
+  }
+  whole_ = everything_ || (rects_.size() == 1 && contains(rects_[0], canvas_));
+  if (whole_) rects_.assign(1, canvas_);
   return rects_;
 }
 
@@ -51,6 +55,7 @@ void Damage::mark(const DrawList& list) {
 void Damage::compare() {
   std::size_t n = now_.size(), o = last_.size(), head = 0, tail = 0;
   while (head < n && head < o && now_[head] == last_[head]) ++head;
+  steady_ = head;
   while (tail < n - head && tail < o - head && now_[n - 1 - tail] == last_[o - 1 - tail]) ++tail;
   for (std::size_t i = head; i < n - tail; ++i)
     if (n != o || !(now_[i] == last_[i])) add(now_[i].box);
@@ -92,13 +97,14 @@ void Damage::join(std::size_t i, std::size_t j) {
   rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(j));
 }
 
-// True when some rectangle grew to hold a command that it cut and that cannot be cut.
-bool Damage::growOverCutCommands(const DrawList& list) {
+// True when some rectangle grew to hold a command from `from` on that it cut and that cannot
+// be cut. (The marks of this frame's list are in `last_` by now.)
+bool Damage::growOverCutCommands(const DrawList& list, std::size_t from) {
   bool grew = false;
-  for (std::size_t i = 0; i < now_.size(); ++i) {
+  for (std::size_t i = from; i < last_.size(); ++i) {
     if (list.ClipExact(i)) continue;
     SDL_Rect box;
-    if (!SDL_IntersectRect(&now_[i].box, &canvas_, &box)) continue;
+    if (!SDL_IntersectRect(&last_[i].box, &canvas_, &box)) continue;
     for (auto& r : rects_)
       if (SDL_HasIntersection(&r, &box) && !contains(r, box)) {
         r = unite(r, box);

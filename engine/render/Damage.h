@@ -14,10 +14,17 @@ namespace eng {
 // cut a command whose pixels move when cut (DrawList::ClipExact) grows to hold all of it.
 class Damage {
  public:
-  // Compares `list` with the one given last time and keeps it for the next call. Empty when the
-  // frame looks the same; the whole canvas when `everything` or the canvas size changed.
-  const std::vector<SDL_Rect>& Between(const DrawList& list, int w, int h, bool everything);
-  // Whether the last call gave the whole canvas.
+  // Compares `list` with the one given last time and keeps it for the next call; the whole
+  // canvas has changed when `everything` or its size changed.
+  void Compare(const DrawList& list, int w, int h, bool everything);
+  // How many commands at the start of the list came out as the last time (none after a whole
+  // change).
+  std::size_t steady() const { return steady_; }
+  // The rectangles to redraw, commands before `kept` coming from a kept picture: where the list
+  // changed, grown over each later command they would cut and that cannot be cut. Empty when
+  // the frame looks the same.
+  const std::vector<SDL_Rect>& Rects(const DrawList& list, std::size_t kept);
+  // Whether the rectangles are the whole canvas.
   bool whole() const { return whole_; }
 
  private:
@@ -34,12 +41,13 @@ class Damage {
   void add(const SDL_Rect& r);
   void merge();
   void join(std::size_t i, std::size_t j);
-  bool growOverCutCommands(const DrawList& list);
+  bool growOverCutCommands(const DrawList& list, std::size_t from);
 
   std::vector<Mark> last_, now_;
   std::vector<SDL_Rect> rects_;
   SDL_Rect canvas_{};
-  bool whole_ = false;
+  std::size_t steady_ = 0;
+  bool everything_ = false, whole_ = false;
 };
 
 }  // namespace eng

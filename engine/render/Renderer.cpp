@@ -193,10 +193,14 @@ struct Renderer::Impl {
     std::uint64_t deaths = texts.dropped() + sprites.dropped();
     everything = everything || !drawn || deaths != textureDeaths;
     textureDeaths = deaths;
-    const auto& rects = damage.Between(painter.list(), size.w, size.h, everything);
+    const DrawList& list = painter.list();
+    damage.Compare(list, size.w, size.h, everything);
+    std::size_t still = backdrops.Choose(list, size.w, size.h, damage.steady());
+    const auto& rects = damage.Rects(list, still);
     bool compared = !damage.whole() && share(rects) <= kComparedShare;
     if (compared) keep(rects, before);
-    backdrops.Play(painter.list(), frame, size.w, size.h, kBackground, deaths, damage.whole() ? nullptr : &rects);
+    if (!rects.empty())
+      backdrops.Play(list, frame, size.w, size.h, kBackground, deaths, still, damage.whole() ? nullptr : &rects);
     drawn = true;
     changed = rects;
     if (compared) dropUnchanged();

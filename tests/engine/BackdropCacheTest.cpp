@@ -47,7 +47,7 @@ struct BackdropCacheTest : ::testing::Test {
     return out;
   }
   std::vector<std::uint8_t> cachedPlay(const eng::DrawList& list, std::uint64_t deaths = 0) {
-    cache.Play(list, nullptr, kW, kH, kBackground, deaths);
+    cache.Play(list, nullptr, kW, kH, kBackground, deaths, cache.Choose(list, kW, kH, 0));
     return pixels();
   }
   std::vector<std::uint8_t> directPlay(const eng::DrawList& list) {

@@ -153,6 +153,23 @@ TEST_F(DamageTest, AFrameWhereOneSmallThingChangesRedrawsOnlyAroundItAndMatchesA
   }
 }
 
+// A scaled sprite cannot be cut without moving its pixels, so the first frames of a move across
+// one redraw all of it; once the still part beneath is kept, only the mover's rectangles are.
+TEST_F(DamageTest, AThingMovingOverALargeScaledSpriteRedrawsOnlyAroundItOnceTheStillPartIsKept) {
+  sprite(engine.scenes().sceneRoot(), "Felt", 20, 300, 660, 420);
+  auto* mover = sprite(engine.scenes().sceneRoot(), "Mover", 100, 400, 40, 40);
+  for (int frame = 0; frame < 12; ++frame) {
+    mover->rect().anchoredPosition.x += 9.7f;
+    engine.Step(1.0 / 60);
+    if (frame >= 3) {
+      EXPECT_LT(areaOf(engine.renderer().lastAreas().redrawn), canvasArea() / 40) << frame;
+    }
+  }
+  auto [kept, whole] = keptAndWhole();
+  ASSERT_FALSE(whole.empty());
+  EXPECT_TRUE(kept == whole);
+}
+
 TEST_F(DamageTest, ARingWhoseEdgeMovesNoPixelShowsNothing) {
   ring->fillAmount += 1e-6f;
   long drawn = engine.framesDrawn();

@@ -128,7 +128,7 @@ SocketIOEvent Parser::ToEvent(Packet packet) const {
   if (!args[0].is_string())
     throw SocketIOException(std::string("Invalid parameter type. ") + args[0].type_name() +
                             " received while expecting " + Json(Json::value_t::string).type_name());
-  SocketIOEvent event{args[0].get<std::string>(), std::nullopt};
+  SocketIOEvent event{std::move(args[0].get_ref<std::string&>()), std::nullopt};
   if (args.size() == 2) {
     if (!args[1].is_object())
       throw SocketIOException(std::string("Invalid argument type. ") + args[1].type_name() +

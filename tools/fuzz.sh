@@ -15,8 +15,10 @@ targets=("$@")
 out=build-fuzz
 
 if [ ! -f "$out/build.ninja" ]; then
+  launcher=()
+  if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
   CC=clang CXX=clang++ cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEZRO_FUZZ=ON \
-    -DTEZRO_SANITIZE=ON -DTEZRO_BENCH=OFF -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+    -DTEZRO_SANITIZE=ON -DTEZRO_BENCH=OFF "${launcher[@]}" >/dev/null
 fi
 nice cmake --build "$out" -j 4 --target "${targets[@]}"
 

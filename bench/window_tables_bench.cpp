@@ -140,7 +140,7 @@ void TeenPattiOwnTurn(benchmark::State& state) {
   TeenPattiTable table;
   auto& mc = *TeenPattiMatchController::Inst;
   mc.SetActivePlayer(1);
-  mc.WhenTimerStarted(30, {{"data", {{"uid", "me"}, {"sideshow", "0"}, {"show", "0"}, {"chal", "1"}, {"my_next_chal", "200"}}}});
+  mc.WhenTimerStarted(0, {{"data", {{"uid", "me"}, {"sideshow", "0"}, {"show", "0"}, {"chal", "1"}, {"my_next_chal", "200"}}}});
   Paced(state, table.engine, [] {});
 }
 

@@ -6,8 +6,11 @@ namespace eng {
 
 namespace {
 
-// More separate rectangles than this are drawn as the one that holds them all.
+// More separate rectangles than this are joined, the pairs that add the least area first.
 constexpr std::size_t kMostRects = 8;
+// Changes past this many go into the last rectangle at once: joining pair by pair costs the
+// cube of their number.
+constexpr std::size_t kMostChanges = 64;
 
 SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect out;
@@ -65,7 +68,11 @@ void Damage::compare() {
 
 void Damage::add(const SDL_Rect& r) {
   SDL_Rect on;
-  if (SDL_IntersectRect(&r, &canvas_, &on)) rects_.push_back(on);
+  if (!SDL_IntersectRect(&r, &canvas_, &on)) return;
+  if (rects_.size() < kMostChanges)
+    rects_.push_back(on);
+  else
+    rects_.back() = unite(rects_.back(), on);
 }
 
 // Overlapping rectangles become one; of too many, the two whose union adds the least area

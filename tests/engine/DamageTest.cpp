@@ -170,6 +170,23 @@ TEST_F(DamageTest, AThingMovingOverALargeScaledSpriteRedrawsOnlyAroundItOnceTheS
   EXPECT_TRUE(kept == whole);
 }
 
+// A scrolled list of many rows changes a great many commands at once: they come to a few
+// rectangles (joining them pair by pair would cost the cube of their number) and the picture is
+// still a whole draw's.
+TEST_F(DamageTest, AThousandThingsMovingAtOnceComeToAFewRectangles) {
+  std::vector<GameObject*> movers;
+  for (int i = 0; i < 1600; ++i)
+    movers.push_back(sprite(engine.scenes().sceneRoot(), "Many" + std::to_string(i), 10.0f + 17 * (i % 40),
+                            100.0f + 13 * (i / 40), 9, 7));
+  engine.Step(1.0 / 60);
+  for (auto* m : movers) m->rect().anchoredPosition.y += 3;
+  engine.Step(1.0 / 60);
+  EXPECT_LE(engine.renderer().lastAreas().redrawn.size(), 8u);
+  auto [kept, whole] = keptAndWhole();
+  ASSERT_FALSE(whole.empty());
+  EXPECT_TRUE(kept == whole);
+}
+
 TEST_F(DamageTest, ARingWhoseEdgeMovesNoPixelShowsNothing) {
   ring->fillAmount += 1e-6f;
   long drawn = engine.framesDrawn();

@@ -1,5 +1,6 @@
 #include "ludo/lobby/CreateSearchingPlayer.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "core/BasicStuff.h"
@@ -66,17 +67,13 @@ void CreateSearchingPlayer::OnReceivePTT_StartTimers(const EventEnvelope& data) 
 }
 
 void CreateSearchingPlayer::StartCountdown(int sec) {
-  if (sec <= 0) {
-    // No time left: a finished countdown, with nothing left running and no ring to divide by 0.
-    CancelInvoke("SetTime");
-    Startsec = 0;
-    ShowSeconds();
-    if (auto* ring = timerFill.get()) ring->SetEnabled(false);
-    Lookup::SetScale(timerObject.get(), 1);
-    return;
+  if (sec > 0) {
+    cancleTimer = StartCoroutine(Ring(static_cast<float>(sec)));
+  } else if (auto* ring = timerFill.get()) {
+    ring->SetEnabled(false);  // no time left: no ring to divide by 0
   }
-  cancleTimer = StartCoroutine(Ring(static_cast<float>(sec)));
-  SetGameStartTxt(sec);
+  // Nothing left shows "0S" and hides a second later, as the end of any countdown.
+  SetGameStartTxt(std::max(sec, 0));
   Lookup::SetScale(timerObject.get(), 1);
 }
 

@@ -371,6 +371,18 @@ void LudoMatchController::ClearTokens() {
   match_detail.player_info.clear();
 }
 
+// A client started again holds no colour (or an earlier match's): the board is turned to the
+// snapshot's before its tokens are made, so every seat has its yard.
+void LudoMatchController::TurnBoardToOwnColour(const EventEnvelope& data, int own) {
+  if (!data.contains("pi") || !GS::Inst) return;
+  std::string& held = GS::Inst->userinfo.tokenColor;
+  const std::string colour = LudoTableEvents::OwnColour(data["pi"], own, held);
+  if (colour == held) return;
+  eng::LogInfo("RJT_GTI: own colour " + colour + " from the snapshot");
+  held = colour;
+  if (auto* board = LudoBoardController::Inst) board->setColorOfPLayer(colour);
+}
+
 eng::Routine LudoMatchController::RJT_GTI_SET(EventEnvelope data) {
   if (!GS::Inst || GS::Inst->gameType == GS::GameType::OFFLINELOCAL) {
     eng::LogWarning("RJT_GTI: a game on this device is played, event dropped");
@@ -422,6 +434,7 @@ std::optional<int> LudoMatchController::BeginRejoin(EventEnvelope& data) {
 
 void LudoMatchController::FinishRejoin(const EventEnvelope& data, int own) {
   GS& gs = *GS::Inst;
+  TurnBoardToOwnColour(data, own);
   if (!LudoTableEvents::TAD_DATA_SET(data)) return;
   const auto& pi = BasicStuff::At(data, "pi");
   if (!checkPlayerInListOrNot(pi, own)) {

@@ -89,6 +89,8 @@ class LudoMatchController : public eng::Component {
   // Destroys every token and forgets every list that held them (yards, squares, kill lists,
   // seated players), so a second snapshot leaves nothing dangling or doubled.
   void ClearTokens();
+  // Takes the own colour from the snapshot and turns the board to it when it differs.
+  void TurnBoardToOwnColour(const EventEnvelope& data, int own);
 
   // The yards of the board in seat order (empty while the board has none).
   std::vector<LudoHomeController*> yards() const;

@@ -66,6 +66,25 @@ int LudoTableEvents::Seat(const EventEnvelope& data, const char* key, const char
   return -2;
 }
 
+std::string LudoTableEvents::OwnColour(const EventEnvelope& pi, int own, const std::string& held) {
+  auto colourOf = [](const EventEnvelope& e) {
+    const auto ui = e.find("ui");
+    if (ui == e.end() || !ui->is_object() || !ui->contains("token")) return -1;
+    return LudoColors::CycleIndex(B::Text((*ui)["token"]));
+  };
+  int fromSeating = -1;
+  if (pi.is_array())
+    for (const auto& e : pi) {
+      if (!Entry(e) || !e.contains("si")) continue;
+      const int si = B::ToInt(e["si"]), colour = colourOf(e);
+      if (si < 0 || si > 3 || colour < 0) continue;
+      if (si == own) return LudoColors::kCycle[colour];
+      if (fromSeating < 0) fromSeating = ((colour - (si - own)) % 4 + 4) % 4;
+    }
+  if (fromSeating >= 0) return LudoColors::kCycle[fromSeating];
+  return LudoColors::CycleIndex(held) >= 0 ? held : LudoColors::kCycle[0];
+}
+
 void LudoTableEvents::Set_GTI_Data(const EventEnvelope& data) {
   if (!GS::Inst) return;
   GS& gs = State();
@@ -148,7 +167,8 @@ std::string LudoTableEvents::ApplyTAD(const EventEnvelope& data) {
     info.index = info.id = si;
     info.name = B::Read(ui, "un");
     info.profile_pic = B::Read(ui, "pp");
-    info.tokenName = B::Read(ui, "token");
+    // An entry that names no colour has the one its seat shows on this board.
+    info.tokenName = ui.contains("token") ? B::Read(ui, "token") : panel->tokenColor;
     mc.match_detail.player_info.push_back(info);
   }
   mc.SETUP_Player();

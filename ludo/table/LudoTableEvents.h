@@ -24,6 +24,10 @@ class LudoTableEvents {
 
   // Whether table events are read now: an online game with the match screen loaded.
   static bool TableLoaded(const char* event);
+  // The own colour at a table whose players are `pi`: the own entry's "ui"."token", else the one
+  // the seating gives (a seat k places after the own one shows the colour k steps on), else
+  // `held` when it is a colour, else blue.
+  static std::string OwnColour(const EventEnvelope& pi, int own, const std::string& held);
   // A seat (0 to 3) from `key`; -2 after logging when it is out of range.
   static int Seat(const EventEnvelope& data, const char* key, const char* event, bool allowNone = false);
 

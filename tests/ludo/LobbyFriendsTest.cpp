@@ -263,10 +263,38 @@ TEST_F(LobbyFriendsTest, CountdownWithNoTimeLeftIsFinished) {
   Inject("PTT", {{"time", 0}});
   EXPECT_EQ(Timer(), "0S");
   EXPECT_FALSE(create().timerFill.get()->enabled());
-  EXPECT_FALSE(create().IsInvoking("SetTime"));
   EXPECT_EQ(create().cancleTimer, 0u);
   app.Advance(3);
   EXPECT_EQ(Timer(), "0S");
+  EXPECT_FALSE(create().IsInvoking("SetTime"));
+}
+
+// A countdown with nothing left, from the server or restored after a long pause, ends as any
+// countdown does: "0S" shown, hidden a second later.
+TEST_F(LobbyFriendsTest, ACountdownFromZeroOrBelowHidesASecondAfterShowingZero) {
+  const auto now = std::chrono::system_clock::now();
+  UtcText::SetSource([now] { return now; });
+  Seat(0);
+  for (int start : {0, -4}) {
+    SCOPED_TRACE(start);
+    Inject("PTT", {{"time", start}});
+    EXPECT_EQ(Timer(), "0S");
+    EXPECT_TRUE(TimerShown());
+    app.Advance(0.9);
+    EXPECT_TRUE(TimerShown());
+    app.Advance(0.2);
+    EXPECT_FALSE(TimerShown());
+    EXPECT_EQ(Timer(), "0S");
+  }
+  Inject("PTT", {{"time", 25}});
+  eng::Settings::SetInt(SettingsKeys::startSec, 25);
+  eng::Settings::SetString(SettingsKeys::Timer, UtcText::Format(now - std::chrono::seconds(40)));
+  create().DisplayCurrentSec();
+  EXPECT_EQ(Timer(), "0S");
+  EXPECT_TRUE(TimerShown());
+  app.Advance(1.1);
+  EXPECT_FALSE(TimerShown());
+  UtcText::SetSource(nullptr);
 }
 
 TEST_F(LobbyFriendsTest, AJoinerSeesNoCountdown) {
@@ -303,7 +331,6 @@ TEST_F(LobbyFriendsTest, ResumeRestoresTheSecondsLeft) {
   eng::Settings::SetString(SettingsKeys::Timer, UtcText::Format(now - std::chrono::seconds(40)));
   create().DisplayCurrentSec();
   EXPECT_EQ(Timer(), "0S");
-  EXPECT_FALSE(create().IsInvoking("SetTime"));
   UtcText::SetSource(nullptr);
 }
 
@@ -369,6 +396,13 @@ TEST_F(LobbyFriendsTest, PlayAsksTheServerToStart) {
   Tap(std::string(kCreate) + "/BG/Play");
   EXPECT_TRUE(LudoLoading::Inst->showing());
   EXPECT_EQ(TakeRequests(), Requests{R"({"en":"PLAYL","data":{"tbid":"t-9","ms":3}})"});
+  // No answer: the short message, then the room again, as every wait ends.
+  app.Advance(LudoLoading::answerTimeout + 0.1);
+  EXPECT_TRUE(LudoLoading::Inst->showing());
+  EXPECT_EQ(LudoLoading::Inst->text.get()->text, LudoLoading::kNoAnswer);
+  app.Advance(LudoLoading::kNoAnswerShown + 0.1);
+  EXPECT_FALSE(LudoLoading::Inst->showing());
+  EXPECT_TRUE(Visible(kCreate));
 }
 
 }  // namespace

@@ -255,6 +255,46 @@ TEST(LudoRejoin, SnapshotRestoresTheBoardAndTheTurn) {
   }
 }
 
+// A client started again holds no colour, or the one of an earlier match: the snapshot's own
+// entry names it, or else the seating does (seat 0 red, so seat 1 is green).
+TEST(LudoRejoin, TheBoardTakesTheOwnColourFromTheSnapshot) {
+  struct Case {
+    const char* name;
+    const char* held;
+    bool ownEntryNamesIt;
+  };
+  for (const Case& c : {Case{"none held, own entry", "", true}, Case{"none held, from the seating", "", false},
+                        Case{"an earlier match's colour", "blue", true}}) {
+    SCOPED_TRACE(c.name);
+    LudoTable fresh(c.held, false, 4, GS::OfflineMode::Single, SeatOne);
+    Json snapshot = Snapshot(5);
+    if (!c.ownEntryNamesIt) snapshot["pi"][1]["ui"].erase("token");
+    fresh.app.link.InjectResponse(MakeEnvelope("RJT_GTI", snapshot));
+    fresh.app.step.Settle([] { return true; });
+    for (int i = 0; i < 4; ++i) fresh.app.Frame();
+    EXPECT_EQ(fresh.app.gs->userinfo.tokenColor, "green");
+    EXPECT_EQ(fresh.panel("P1").tokenColor, "green");
+    EXPECT_EQ(fresh.gm().ALLKUKARIS.size(), 16u);
+    EXPECT_EQ(fresh.token("G2").MovementStep, 5);
+    EXPECT_EQ(fresh.token("R1").MovementStep, 11);
+    EXPECT_FALSE(LudoLoading::Inst->showing());
+  }
+}
+
+// A turn time that cannot be so restores the board without a turn ring, and lifts the overlay.
+TEST(LudoRejoin, ASnapshotWithAnImpossibleTurnTimeStillEndsWithTheOverlayClosed) {
+  for (const Json& times : {Json{{"Timer", 5}, {"tt", 0}}, Json{{"Timer", 5}, {"tt", -3}}, Json{{"Timer", 30}, {"tt", 26}}}) {
+    SCOPED_TRACE(times.dump());
+    LudoTable fresh("green", false, 4, GS::OfflineMode::Single, SeatOne);
+    fresh.app.link.InjectResponse(MakeEnvelope("RJT_GTI", Snapshot(5, times)));
+    fresh.app.step.Settle([] { return true; });
+    for (int i = 0; i < 4; ++i) fresh.app.Frame();
+    EXPECT_EQ(fresh.token("G2").MovementStep, 5);
+    EXPECT_FALSE(fresh.panel("P1").timerFill.get()->enabled());
+    EXPECT_FALSE(LudoLoading::Inst->showing());
+  }
+}
+
 TEST_F(LudoTableEvents, ASecondSnapshotLeavesNoDanglingTokenNorDoubledPlayer) {
   send("RJT_GTI", Snapshot(5));
   send("RJT_GTI", Snapshot(5));

@@ -7,11 +7,13 @@
 #include "core/Config_Server.h"
 #include "core/NetworkCheck.h"
 #include "core/SceneNames.h"
+#include "core/SettingsKeys.h"
 #include "engine/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Settings.h"
 
 namespace {
 
@@ -92,6 +94,12 @@ bool AllZero(const Decimal& d) {
          d.fraction.find_first_not_of('0') == std::string::npos;
 }
 
+GS::GameSelection StoredGame() {
+  if (!eng::Settings::HasKey(SettingsKeys::GAME)) return GS::GameSelection::Ludo;
+  const int game = eng::Settings::GetInt(SettingsKeys::GAME);
+  return game >= 0 && game <= 2 ? static_cast<GS::GameSelection>(game) : GS::GameSelection::Ludo;
+}
+
 }  // namespace
 
 void GS::Awake() {
@@ -108,9 +116,15 @@ void GS::Awake() {
   bootData = BootData{};
   offlinedata = OfflineData{};
   offlineMode = OfflineMode::Single;
+  gameSelection = StoredGame();
   userinfo.Player_Seat = -1;
   eng::LogInfo("<color=green> Bundle Id for application is " + eng::Application::identifier() + "</color>");
   ReturnIntwithComma("12222222");
+}
+
+void GS::SelectGame(GameSelection game) {
+  gameSelection = game;
+  eng::Settings::SetInt(SettingsKeys::GAME, static_cast<int>(game));
 }
 
 void GS::Update() { eng::Screen::SetTargetFrameRate(kTargetFrameRate); }

@@ -196,6 +196,9 @@ class GS : public eng::Component {
   // "12222222" -> "1,22,22,222.00": Indian digit grouping, two decimals rounded.
   static std::string ReturnIntwithComma(const std::string& value);
   void GS_Reset_Variable();
+  // The game picked on the dashboard; kept in the settings, so that a start while its table
+  // still runs knows which table to return to.
+  void SelectGame(GameSelection game);
 
   void ChangedActiveScene(const std::string& oldScene, const std::string& newScene);
 

@@ -18,6 +18,7 @@ inline constexpr char ULT[] = "ULT";  // login type
 inline constexpr char UN[] = "UN";    // guest user name
 
 // Integers; flags are 1 on, 0 off.
+inline constexpr char GAME[] = "GAME";  // the game last picked on the dashboard (GS::GameSelection)
 inline constexpr char MUSIC[] = "MUSIC";
 inline constexpr char NewLogin[] = "NewLogin";
 inline constexpr char p_notification[] = "p_notification";

@@ -262,9 +262,9 @@ void SocketEventReceiver::ReturnToTable(const Json& data, const std::string& tbi
   gs.userinfo.Game_Type = BasicStuff::Read(data, "gt");
   gs.userinfo.ID = BasicStuff::Read(data, "_id");
 
-  if (Settings::GetString(SettingsKeys::APP_PAUSE) != SettingsKeys::PausedNo) {
-    // Not back from a pause (for instance a fresh start): go through the dashboard, which
-    // leaves that table when the player picks a game.
+  if (Settings::GetString(SettingsKeys::APP_PAUSE) == SettingsKeys::PausedYes) {
+    // The last run ended while paused: go through the dashboard, which leaves that table when
+    // the player picks a game. A run that ended in front, never paused, stored no "T".
     isLTSend = true;
     StartCoroutine(loadScene(SceneNames::GameSelection));
     return;

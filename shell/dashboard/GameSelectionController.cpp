@@ -86,7 +86,7 @@ void GameSelectionController::LeaveReportedTable(bool ludoButton) {
 
 void GameSelectionController::ChooseGame(GS::GameSelection game, const char* lobby) {
   OpenOverlay();
-  if (auto* gs = GS::Inst) gs->gameSelection = game;
+  if (auto* gs = GS::Inst) gs->SelectGame(game);
   StartCoroutine(loadScene(lobby));
   if (auto* gs = GS::Inst) gs->isCanRejoin = false;
 }

@@ -5,10 +5,12 @@
 #include "core/BasicStuff.h"
 #include "core/Config_Server.h"
 #include "core/GS.h"
+#include "core/SettingsKeys.h"
 #include "engine/Engine.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Settings.h"
 
 namespace {
 
@@ -48,6 +50,18 @@ TEST_F(GSWakeTest, FreshStartHasTheInitialValuesAndTheDeviceSettings) {
   EXPECT_FALSE(gs->DEVICE_ID.empty());
   EXPECT_EQ(eng::Screen::sleepTimeout(), eng::Screen::kSleepSystem);
   EXPECT_FALSE(eng::Screen::runInBackground());
+}
+
+// The game last picked outlives the run, so a start while its table still runs returns there.
+TEST_F(GSWakeTest, TheGamePickedLastIsTheOneOfTheNextStart) {
+  eng::Settings::DeleteAll();
+  EXPECT_EQ(AddState("first")->gameSelection, GS::GameSelection::Ludo);
+  GS::Inst->SelectGame(GS::GameSelection::TeenPatti);
+  EXPECT_EQ(GS::Inst->gameSelection, GS::GameSelection::TeenPatti);
+  EXPECT_EQ(AddState("second")->gameSelection, GS::GameSelection::TeenPatti);
+  eng::Settings::SetInt(SettingsKeys::GAME, 7);  // no game: the first one
+  EXPECT_EQ(AddState("third")->gameSelection, GS::GameSelection::Ludo);
+  eng::Settings::DeleteAll();
 }
 
 TEST_F(GSWakeTest, AsksForSixtyFramesEveryFrame) {

@@ -166,6 +166,9 @@ TEST_F(SocketEventReceiverTest, SignInAnswerRoutes) {
       {"Teen Patti table after a pause", Json("tb-5"), "F", G::TeenPatti, SceneNames::TeenPattiPlay, true, false, false,
        true},
       {"table at a fresh start", Json("tb-5"), "T", G::Tambola, "", false, false, true, true},
+      // A run that ended in front, never paused, left no "T": its table is still the player's.
+      {"table after a run that ended in front", Json("tb-5"), "", G::TeenPatti, SceneNames::TeenPattiPlay, true, false,
+       false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

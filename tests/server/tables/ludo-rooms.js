@@ -2,7 +2,8 @@
 // Private Ludo rooms by room code: "CPT" makes a room under the creator's code and seats the
 // creator ("GTI" with the friends fields), "JFPT" seats a friend by that code ("GTI" to the
 // joiner, "JT" to the creator), a full room starts the creator's countdown ("PTT"), "PLAYL" from
-// the creator starts the game ("PSCO" to the room) and a countdown that runs out closes the room
+// the creator starts the game ("PSCO" to the room, followed in the same burst by the Ludo table's
+// set-up when it plays the match) and a countdown that runs out closes the room
 // ("PVT_T_R"). A room's leaver ("LT") gives up the seat; the creator leaving closes the room.
 //
 // Loads as a table of its own ("table": "ludo-rooms") or inside the Ludo table, which passes

@@ -106,14 +106,17 @@ module.exports = function ludo(table, options = {}) {
     begin(m, 1.5);
   }
 
+  // The set-up "TAD" `delay` seconds on; at once (in the burst of what opened the table) for 0.
   function begin(m, delay) {
-    m.channel.after(delay, () => {
+    const setUp = () => {
       m.channel.send("TAD", tad(m));
       m.channel.after(0.3, () => {
         m.channel.send("RTS", {});
         startTurn(m, m.seats[0]);
       });
-    });
+    };
+    if (delay) m.channel.after(delay, setUp);
+    else setUp();
   }
 
   function cancelTimers(m) {

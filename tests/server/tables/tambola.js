@@ -9,8 +9,10 @@
 // first number, 3), "bots" (scripted players, 2), "botDelay" (numbers a scripted player waits
 // before it claims what it holds, 2), "fees" (fee of one, two and three tickets, [100, 200, 300]),
 // "chips" (a new player's chips, 25000), "signIn" (answer "LGN" and "SP" itself, true), and for
-// scripted runs "favour" (call the buyer's first top line before the rest, false) and "endAfter"
-// (end the game after this many numbers; every number when left out).
+// scripted runs "favour" (call the buyer's first top line before the rest, false), "endAfter"
+// (end the game after this many numbers; every number when left out) and "burst" (a sign-in that
+// names the running table is followed in the same burst by its snapshot "RJTT", as a server may
+// push it; the table's own "RJT" that follows is then not answered again; false).
 //
 // Private rooms: "CPTT" makes a room under the client's code, "JFPTT" asks to join one by code
 // (the creator answers "IFPT" with "ATR" or "RFPT"; the joiner hears "WFP", then "DJB" or
@@ -88,6 +90,7 @@ module.exports = function tambola(table, options) {
   const signIns = options.signIn ?? true;
   const favour = options.favour ?? false;
   const endAfter = options.endAfter ?? Infinity;
+  const burst = options.burst ?? false;
 
   const players = new Map(); // by login type and name
   const byLink = new Map(); // link -> player
@@ -111,6 +114,10 @@ module.exports = function tambola(table, options) {
     byLink.set(link, player);
     const running = player.game && !player.game.ended;
     table.sendProfile(link, player, { tbid: running ? player.game.id : "", gt: running ? "tambola" : "" });
+    if (running && burst) {
+      rejoin(link);
+      player.pushedTo = link;
+    }
   }
 
   function offers() {
@@ -507,7 +514,12 @@ module.exports = function tambola(table, options) {
           leave(link);
           return true;
         case "RJT":
-          rejoin(link);
+          if (playerOf(link).pushedTo === link) {
+            playerOf(link).pushedTo = null;
+            table.log("rejoin-pushed", { link: link.number });
+          } else {
+            rejoin(link);
+          }
           return true;
         case "CPTT":
           makeRoom(link, data);

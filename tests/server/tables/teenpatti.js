@@ -11,7 +11,9 @@
 // Options (seconds unless said): "chips" (a new player's, 25000), "bots" (scripted players, 3),
 // "seat" (the player's seat number, 2), "countdown" (5), "think" (a scripted player's pause, 1.2),
 // "turn" (a turn's length, 30), "rest" (after the winner, 4), "boots" ([100, 500, 1000, 5000]),
-// "signIn" (answer "LGN" and "SP" itself, true; a scenario whose rules sign in turns it off).
+// "signIn" (answer "LGN" and "SP" itself, true; a scenario whose rules sign in turns it off),
+// "burst" (a seat's first events, "GTITP", "RTS", "WFPP" and the countdown "SG", in one burst;
+// false: the wait 0.6 s and the countdown 1.2 s after the seat).
 //
 // Scripted players: on their first turn they bet blind; on the second they look at their cards,
 // and the first of them after the dealer folds while the others bet; from the fourth on they ask
@@ -93,6 +95,9 @@ module.exports = function teenpatti(table, options) {
       startHand(game);
       const dealt = 0.7 + active(game).length * 0.5;
       game.room.after(dealt, () => send(game, "WATCH", { data: { tableInfo: snapshot(game) } }));
+    } else if (o.burst) {
+      send(game, "WFPP", {});
+      countdown(game);
     } else {
       game.room.after(0.6, () => send(game, "WFPP", {}));
       game.room.after(1.2, () => countdown(game));

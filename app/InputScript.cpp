@@ -18,8 +18,8 @@ using Kind = InputScript::Action::Kind;
 
 constexpr char kForms[] =
     "expected 'at SECONDS tap TARGET', 'at SECONDS type TARGET TEXT', 'at SECONDS pause|resume|quit', "
-    "'when scene NAME [within SECONDS]', 'when visible TARGET [within SECONDS]' or "
-    "'when loaded NAME [within SECONDS]'";
+    "'when scene NAME [within SECONDS]', 'when visible TARGET [within SECONDS]', "
+    "'when loaded NAME [within SECONDS]' or 'when hidden TARGET [within SECONDS]'";
 
 std::optional<double> seconds(const std::string& word) {
   double value = 0;
@@ -55,14 +55,15 @@ bool ParseAction(std::istringstream& words, InputScript::Action& action) {
   return true;
 }
 
-// "when scene NAME", "when visible TARGET" or "when loaded NAME", each with an optional
-// "within SECONDS", after the "when".
+// "when scene NAME", "when visible TARGET", "when loaded NAME" or "when hidden TARGET", each with
+// an optional "within SECONDS", after the "when".
 bool ParseWait(std::istringstream& words, InputScript::Action& action) {
   std::string what, within, limit;
   words >> what >> action.target >> within >> limit;
   if (what == "scene") action.kind = Kind::WhenScene;
   else if (what == "visible") action.kind = Kind::WhenVisible;
   else if (what == "loaded") action.kind = Kind::WhenLoaded;
+  else if (what == "hidden") action.kind = Kind::WhenHidden;
   else return false;
   action.at = InputScript::kDefaultWait;
   if (within.empty()) return !action.target.empty();
@@ -81,7 +82,10 @@ bool Seen(const eng::GameObject* object) {
 }
 
 std::string WaitText(const InputScript::Action& a) {
-  const char* what = a.kind == Kind::WhenScene ? "scene " : a.kind == Kind::WhenLoaded ? "loaded " : "visible ";
+  const char* what = a.kind == Kind::WhenScene    ? "scene "
+                     : a.kind == Kind::WhenLoaded ? "loaded "
+                     : a.kind == Kind::WhenHidden ? "hidden "
+                                                  : "visible ";
   return what + a.target;
 }
 
@@ -130,7 +134,8 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
 }
 
 bool InputScript::IsWait(const Action& a) {
-  return a.kind == Kind::WhenScene || a.kind == Kind::WhenVisible || a.kind == Kind::WhenLoaded;
+  return a.kind == Kind::WhenScene || a.kind == Kind::WhenVisible || a.kind == Kind::WhenLoaded ||
+         a.kind == Kind::WhenHidden;
 }
 
 void InputScript::Play(eng::Engine& engine, double elapsed) {
@@ -151,10 +156,12 @@ void InputScript::Play(eng::Engine& engine, double elapsed) {
 bool InputScript::Wait(eng::Engine& engine, const Action& a, double elapsed) {
   if (!waitingSince_) waitingSince_ = elapsed;
   const std::string& scene = engine.scenes().activeSceneName();
-  eng::GameObject* target = a.kind == Kind::WhenVisible ? eng::FindTarget(engine.scenes(), a.target) : nullptr;
+  const bool byObject = a.kind == Kind::WhenVisible || a.kind == Kind::WhenHidden;
+  eng::GameObject* target = byObject ? eng::FindTarget(engine.scenes(), a.target) : nullptr;
   const bool loadedAnew = engine.scenes().loads() > partLoads_;
-  const bool holds = a.kind == Kind::WhenVisible ? Seen(target)
-                                                 : scene == a.target && (a.kind == Kind::WhenScene || loadedAnew);
+  const bool holds = a.kind == Kind::WhenVisible  ? Seen(target)
+                     : a.kind == Kind::WhenHidden ? !Seen(target)
+                                                  : scene == a.target && (a.kind == Kind::WhenScene || loadedAnew);
   const double waited = elapsed - *waitingSince_;
   if (holds) {
     eng::LogInfo("input: when " + WaitText(a) + " (after " + std::to_string(waited) + " s)");
@@ -166,6 +173,8 @@ bool InputScript::Wait(eng::Engine& engine, const Action& a, double elapsed) {
   why << "input line " << a.line << ": waited " << a.at << " s for " << WaitText(a) << "; ";
   if (a.kind == Kind::WhenVisible)
     why << (target ? "it is hidden" : "there is no such object") << " in scene " << scene;
+  else if (a.kind == Kind::WhenHidden)
+    why << "it shows in scene " << scene;
   else
     why << "the scene is " << (scene.empty() ? "none" : scene)
         << (a.kind == Kind::WhenLoaded && scene == a.target ? ", not loaded again" : "");

@@ -15,10 +15,11 @@ class Engine;
 //   when scene NAME [within SECONDS]
 //   when visible TARGET [within SECONDS]
 //   when loaded NAME [within SECONDS]  (that scene, loaded since the last wait held)
-// A `when` line waits until that scene is active (`loaded`: loaded anew, as after a return)
-// or that object can be seen (shown, and its picture or text switched on); the `at` lines after it count their seconds from the moment it
-// held (those before the first `when`, from start-up). A wait that does not hold within its
-// seconds (kDefaultWait) fails the run.
+//   when hidden TARGET [within SECONDS]  (nothing of that name seen: an overlay lifted, say)
+// A `when` line waits until that scene is active (`loaded`: loaded anew, as after a return),
+// that object can be seen (shown, and its picture or text switched on) or not; the `at` lines
+// after it count their seconds from the moment it held (those before the first `when`, from
+// start-up). A wait that does not hold within its seconds (kDefaultWait) fails the run.
 // TARGET is found as a player would (eng::FindTarget): visible objects first, and a path may
 // start at any named object.
 class InputScript {
@@ -26,7 +27,7 @@ class InputScript {
   static constexpr double kDefaultWait = 30;
 
   struct Action {
-    enum class Kind { Tap, Type, WhenScene, WhenVisible, WhenLoaded, Pause, Resume, Quit } kind = Kind::Tap;
+    enum class Kind { Tap, Type, WhenScene, WhenVisible, WhenLoaded, WhenHidden, Pause, Resume, Quit } kind = Kind::Tap;
     // A tap or a typing: seconds after its part of the script began; a wait: its time-out.
     double at = 0;
     std::string target;  // object, or the scene's name

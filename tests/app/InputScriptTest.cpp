@@ -127,6 +127,18 @@ TEST(InputScriptPlay, ActionsAfterAWaitCountFromWhenItHeld) {
   EXPECT_FALSE(table.engine.quitting());
 }
 
+// "when hidden" holds once nothing of that name can be seen: the dice of the table are hidden
+// for its first second, and a name that is nowhere is hidden too.
+TEST(InputScriptPlay, AHiddenWaitHoldsWhileNothingOfThatNameShows) {
+  Table table;
+  auto script = table.Play("when visible P1/Dice within 5\nwhen hidden Nothing within 1\nat 0.1 tap P1/Dice\n"
+                           "when hidden P1/Dice within 1\nat 0 tap P1/Dice\n", 3);
+  EXPECT_EQ(script.failure(), "input line 4: waited 1 s for hidden P1/Dice; it shows in scene Table");
+  EXPECT_EQ(table.rolls, 1);
+  Table loading;
+  EXPECT_TRUE(loading.Play("when scene Table\nwhen hidden Seats/P1/Dice within 1\n", 1).finished());
+}
+
 TEST(InputScriptPlay, PauseAndResumeSendTheAppToTheBackgroundAndBack) {
   Table table;
   std::vector<bool> seen;

@@ -37,7 +37,7 @@ const Lines kOwnTurn = {"when visible P1/Arrow within 20", "at 0.4 tap P1/Dice",
 
 // The way out of the table, to the lobby.
 const Lines kLeave = {"at 2.0 tap exit", "when visible ExitToLobby/BG/exitYes within 5",
-                      "at 0.5 tap ExitToLobby/BG/exitYes", "when scene LudoDashBoard within 10"};
+                      "at 0.5 tap ExitToLobby/BG/exitYes", "when scene LudoDashBoard within 10", "at 0.5 quit"};
 
 // The server's moves of seat 0 from line `from` on.
 std::vector<json> OwnMoves(const TestServer& server, std::size_t from) {
@@ -57,9 +57,8 @@ TEST(LudoWaysBackRun, TheLinkDropsMidTurnAndThePlayerIsBackOnItsTurn) {
   auto server = TestServer::WithScenario(Scenario({6, 3, 5}, drop));
   ScratchDir dir;
   Lines script = With(kToComputerTable, {"when visible P1/Arrow within 15", "at 0.4 tap P1/Dice",
-                                         // Covered while the client comes back; a tap on the cover
-                                         // keeps the next wait for the table that loads.
-                                         "when visible LudoLoading within 20", "at 0.5 tap LudoLoading"});
+                                         // Covered while the client comes back.
+                                         "when visible LudoLoading within 20", "when hidden LudoLoading within 20"});
   script = With(With(script, kOwnTurn), kLeave);
   const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "LudoWaysBackRun", "drop", 50, script);
   ASSERT_EQ(run.status, 0) << run.log;
@@ -85,12 +84,12 @@ TEST(LudoWaysBackRun, QuitAndStartedAgainThePlayerIsBackAtTheBoard) {
   auto server = TestServer::WithScenario(Scenario({6, 3}));
   ScratchDir dir;
   const ClientRun first = ClientRun::Start(*server, dir.file("data"), dir.path(), "LudoWaysBackRun", "before-quit", 34,
-                                           With(With(kToComputerTable, kOwnTurn), kOwnTurn));
+                                           With(With(With(kToComputerTable, kOwnTurn), kOwnTurn), {"at 1.0 quit"}));
   ASSERT_EQ(first.status, 0) << first.log;
   ASSERT_EQ(OwnMoves(*server, 0).size(), 2u) << "out with the six, on by three";
   const std::size_t restart = server->Mark();
   const ClientRun again = ClientRun::Start(*server, dir.file("data"), dir.path(), "LudoWaysBackRun", "after-restart",
-                                           50, With(With({"when scene LudoPlay within 25"}, kOwnTurn), kLeave));
+                                           50, With(With({"when scene LudoPlay within 25", "when hidden LudoLoading within 20"}, kOwnTurn), kLeave));
   ASSERT_EQ(again.status, 0) << again.log;
   EXPECT_EQ(again.scenes, (Lines{"Splace", "LudoPlay", "LudoDashBoard"})) << "no sign-in screen, no dashboard";
   const auto snapshots = server->Sent("RJT_GTI");
@@ -114,7 +113,7 @@ TEST(LudoWaysBackRun, AFriendsRoomTableOpensInTheBurstOfItsSetUpAndIsPlayed) {
                        "when visible CreateRoomScreen/Create within 5", "at 1.0 tap CreateRoomScreen/Create",
                        "when visible PlayerFindingScreenCreate/BG/Timer within 10",
                        "at 0.5 tap PlayerFindingScreenCreate/BG/Play", "when scene LudoPlay within 10"});
-  script = With(script, kOwnTurn);
+  script = With(With(script, kOwnTurn), {"at 2.0 quit"});
   const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "LudoWaysBackRun", "friends-burst", 40,
                                          script, {"--seed", "3"});
   ASSERT_EQ(run.status, 0) << run.log;

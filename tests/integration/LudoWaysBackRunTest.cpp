@@ -117,15 +117,10 @@ TEST(LudoWaysBackRun, AFriendsRoomTableOpensInTheBurstOfItsSetUpAndIsPlayed) {
   const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "LudoWaysBackRun", "friends-burst", 40,
                                          script, {"--seed", "3"});
   ASSERT_EQ(run.status, 0) << run.log;
-  double opened = -1, setUp = -2;
-  for (const auto& l : server->Lines()) {
-    if (l["type"] != "sent") continue;
-    const std::string frame = l["frame"];
-    if (frame.find(R"("en":"PSCO")") != std::string::npos) opened = l["t"];
-    if (frame.find(R"("en":"TAD")") != std::string::npos) setUp = l["t"];
-  }
-  ASSERT_GE(opened, 0);
-  EXPECT_LT(setUp - opened, 1.0) << "one burst: the set-up within the millisecond of the opening";
+  const auto opened = server->SentTimes("PSCO"), setUp = server->SentTimes("TAD");
+  ASSERT_EQ(opened.size(), 1u);
+  ASSERT_EQ(setUp.size(), 1u);
+  EXPECT_LT(setUp[0] - opened[0], 1.0) << "one burst: the set-up within the millisecond of the opening";
   EXPECT_FALSE(Logged(run, "TAD outside the Ludo table"));
   const auto moves = OwnMoves(*server, 0);
   ASSERT_FALSE(moves.empty());

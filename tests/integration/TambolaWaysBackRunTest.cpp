@@ -83,14 +83,6 @@ void ExpectBackWithTheTicketMarksAndALeave(const TestServer& server, std::size_t
   EXPECT_EQ(server.Requests("LTT", returned).size(), 1u);
 }
 
-// The index of the line of the client's ask for the snapshot, the return.
-std::size_t ReturnLine(const TestServer& server) {
-  const auto lines = server.Lines();
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    if (lines[i]["type"] == "frame" && lines[i].value("en", "") == "RJT") return i;
-  return lines.size();
-}
-
 std::set<int> MarkedBefore(const TestServer& server, std::size_t returned) {
   std::set<int> out;
   const auto all = Marks(server), after = Marks(server, returned);
@@ -109,7 +101,7 @@ TEST(TambolaWaysBackRun, BackFromTheBackgroundWithTheMarksAndPlaysOn) {
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(run.scenes, (Lines{"Splace", "Login", "GameSelection", "TambolaDashBoard", "TambolaPlay", "TambolaPlay",
                                "TambolaDashBoard"}));
-  const std::size_t returned = ReturnLine(*server);
+  const std::size_t returned = server->RequestLine("RJT");
   const auto before = MarkedBefore(*server, returned);
   EXPECT_FALSE(before.empty());
   ExpectBackWithTheTicketMarksAndALeave(*server, returned, before);
@@ -128,7 +120,7 @@ TEST(TambolaWaysBackRun, TheLinkDropsMidGameAndThePlayerIsBackWithTheMarks) {
   EXPECT_EQ(run.scenes, (Lines{"Splace", "Login", "GameSelection", "TambolaDashBoard", "TambolaPlay", "TambolaPlay",
                                "TambolaDashBoard"}));
   EXPECT_TRUE(server->Sent("CLAIM").empty()) << "the claim was lost with the link";
-  const std::size_t returned = ReturnLine(*server);
+  const std::size_t returned = server->RequestLine("RJT");
   ExpectBackWithTheTicketMarksAndALeave(*server, returned, MarkedBefore(*server, returned));
 }
 
@@ -148,15 +140,10 @@ TEST(TambolaWaysBackRun, QuitAndStartedAgainThePlayerIsBackAtTheTicketFromOneBur
                                            50, With({"when scene TambolaPlay within 25"}, PlayOnAndLeave()));
   ASSERT_EQ(again.status, 0) << again.log;
   EXPECT_EQ(again.scenes, (Lines{"Splace", "TambolaPlay", "TambolaDashBoard"})) << "no sign-in screen, no dashboard";
-  double answered = -1, snapshot = -2;
-  for (const auto& l : server->Lines(restart)) {
-    if (l["type"] != "sent") continue;
-    const std::string frame = l["frame"];
-    if (frame.find(R"("en":"SP")") != std::string::npos) answered = l["t"];
-    if (frame.find(R"("en":"RJTT")") != std::string::npos) snapshot = l["t"];
-  }
-  ASSERT_GE(answered, 0);
-  EXPECT_LT(snapshot - answered, 1.0) << "one burst";
+  const auto answered = server->SentTimes("SP"), snapshot = server->SentTimes("RJTT");
+  ASSERT_EQ(snapshot.size(), 1u);
+  ASSERT_FALSE(answered.empty());
+  EXPECT_LT(snapshot[0] - answered.back(), 1.0) << "one burst: the snapshot within the millisecond of the answer";
   ExpectBackWithTheTicketMarksAndALeave(*server, restart, before);
 }
 

@@ -60,13 +60,6 @@ void ExpectBackWithTheCardsABetAndALeave(const TestServer& server, std::size_t f
   EXPECT_EQ(server.Requests("BL", from).size(), 1u);
 }
 
-std::size_t ReturnLine(const TestServer& server) {
-  const auto lines = server.Lines();
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    if (lines[i]["type"] == "frame" && lines[i].value("en", "") == "RJT") return i;
-  return lines.size();
-}
-
 TEST(TeenPattiWaysBackRun, ASeatFromOneBurstThenBackFromTheBackgroundWithTheCards) {
   SKIP_WITHOUT_TEST_SERVER();
   auto server = TestServer::WithScenario(Scenario(true));
@@ -77,17 +70,12 @@ TEST(TeenPattiWaysBackRun, ASeatFromOneBurstThenBackFromTheBackgroundWithTheCard
       ClientRun::Start(*server, dir.file("data"), dir.path(), "TeenPattiWaysBackRun", "background", 60, script);
   ASSERT_EQ(run.status, 0) << run.log;
   // The seat, its wait and its countdown left the server together.
-  std::vector<double> times;
-  for (const auto& l : server->Lines()) {
-    if (l["type"] != "sent") continue;
-    const std::string frame = l["frame"];
-    for (const char* en : {R"("en":"GTITP")", R"("en":"WFPP")", R"("en":"SG")"})
-      if (frame.find(en) != std::string::npos && times.size() < 3) times.push_back(l["t"]);
-  }
-  ASSERT_EQ(times.size(), 3u);
-  EXPECT_LT(times[2] - times[0], 1.0) << "one burst";
+  const auto seated = server->SentTimes("GTITP"), waiting = server->SentTimes("WFPP"), countdown = server->SentTimes("SG");
+  ASSERT_FALSE(seated.empty() || waiting.empty() || countdown.empty());
+  EXPECT_LT(waiting[0] - seated[0], 1.0) << "one burst";
+  EXPECT_LT(countdown[0] - seated[0], 1.0) << "one burst";
   EXPECT_EQ(std::count(run.scenes.begin(), run.scenes.end(), "TeenPattiPlay"), 2);
-  ExpectBackWithTheCardsABetAndALeave(*server, ReturnLine(*server), 1);
+  ExpectBackWithTheCardsABetAndALeave(*server, server->RequestLine("RJT"), 1);
 }
 
 // The look at the cards goes out as the link drops: it is lost, so the cards come back unseen and
@@ -103,7 +91,7 @@ TEST(TeenPattiWaysBackRun, TheLinkDropsMidHandAndThePlayerIsBackInTheHand) {
   const ClientRun run = ClientRun::Start(*server, dir.file("data"), dir.path(), "TeenPattiWaysBackRun", "drop", 60, script);
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(std::count(run.scenes.begin(), run.scenes.end(), "TeenPattiPlay"), 2);
-  const std::size_t returned = ReturnLine(*server);
+  const std::size_t returned = server->RequestLine("RJT");
   ExpectBackWithTheCardsABetAndALeave(*server, returned, 0);
   EXPECT_EQ(server->Requests("SEE_CARD", returned).size(), 1u) << "seen again after the return";
 }

@@ -176,16 +176,34 @@ std::vector<TestServer::Line> TestServer::Requests(std::string_view en, std::siz
   return requests;
 }
 
-std::vector<TestServer::Line> TestServer::Sent(std::string_view en) const {
-  std::vector<Line> out;
+void TestServer::eachSent(std::string_view en, const std::function<void(const Line&, const Line&)>& take) const {
   for (const auto& l : Lines()) {
     if (l.value("type", "") != "sent") continue;
     const std::string frame = l.value("frame", "");
     if (frame.rfind("42[\"res\",", 0) != 0) continue;
     auto packet = Line::parse(frame.substr(2), nullptr, false);
-    if (packet.is_array() && packet.size() == 2 && packet[1].value("en", "") == en) out.push_back(packet[1]["data"]);
+    if (packet.is_array() && packet.size() == 2 && packet[1].value("en", "") == en) take(l, packet[1]["data"]);
   }
+}
+
+std::vector<TestServer::Line> TestServer::Sent(std::string_view en) const {
+  std::vector<Line> out;
+  eachSent(en, [&out](const Line&, const Line& data) { out.push_back(data); });
   return out;
+}
+
+std::vector<double> TestServer::SentTimes(std::string_view en) const {
+  std::vector<double> out;
+  eachSent(en, [&out](const Line& line, const Line&) { out.push_back(line.value("t", -1.0)); });
+  return out;
+}
+
+std::size_t TestServer::RequestLine(std::string_view en) const {
+  const auto lines = Lines();
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].value("type", "") == "frame" && lines[i].value("event", "") == "req" && lines[i].value("en", "") == en)
+      return i;
+  return lines.size();
 }
 
 std::vector<std::string> TestServer::RequestData(std::string_view en) const {

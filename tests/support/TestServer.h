@@ -72,6 +72,10 @@ class TestServer {
   std::vector<Line> Requests(std::string_view en, std::size_t from = 0) const;
   // The data of every "res" envelope of event `en` the server sent, in order.
   std::vector<Line> Sent(std::string_view en) const;
+  // When each of those left, in the server's milliseconds ("t").
+  std::vector<double> SentTimes(std::string_view en) const;
+  // The index of the line of the first request `en` the client sent; the line count when none.
+  std::size_t RequestLine(std::string_view en) const;
   // The "data" of each request `en` the client sent, as its exact text on the wire.
   std::vector<std::string> RequestData(std::string_view en) const;
 
@@ -103,6 +107,8 @@ class TestServer {
   void start();
   void readOutput(int fd);
   void takeLine(const std::string& text);
+  // Calls `take` with the line and the data of every "res" of `en` the server sent, in order.
+  void eachSent(std::string_view en, const std::function<void(const Line&, const Line&)>& take) const;
 
   ScratchDir dir_;  // the server's stderr, a scenario given as JSON
   std::filesystem::path scenarioFile_;

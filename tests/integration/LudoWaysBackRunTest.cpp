@@ -1,7 +1,8 @@
 // The client binary back at a running Ludo table against the test server, every way a player
-// gets there: the link dropped in the middle of a turn, and the app quit and started again on its
-// data directory; each time the board stands as the server holds it and the player plays on and
-// leaves. And a friends room whose table opens in the same burst as its set-up.
+// gets there: the app to the background and back, the link dropped in the middle of a turn, and
+// the app quit and started again on its data directory; each time the board stands as the
+// server holds it and the player plays on and leaves. And a friends room whose table opens in
+// the same burst as its set-up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,6 +49,31 @@ std::vector<json> OwnMoves(const TestServer& server, std::size_t from) {
 }
 
 bool Logged(const ClientRun& run, const std::string& text) { return run.log.find(text) != std::string::npos; }
+
+// Away while the computer plays; back in front, the client signs in again and the table comes
+// back with B1 where the server holds it.
+TEST(LudoWaysBackRun, BackFromTheBackgroundThePlayerPlaysOnAndLeaves) {
+  SKIP_WITHOUT_TEST_SERVER();
+  auto server = TestServer::WithScenario(Scenario({6, 4, 2, 5}));
+  ScratchDir dir;
+  Lines script = With(With(With(kToComputerTable, kOwnTurn), kOwnTurn),
+                      {"at 2.0 pause", "at 5.0 resume", "when visible LudoLoading within 5",
+                       "when hidden LudoLoading within 20"});
+  script = With(With(script, kOwnTurn), kLeave);
+  const ClientRun run =
+      ClientRun::Start(*server, dir.file("data"), dir.path(), "LudoWaysBackRun", "background", 60, script);
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_EQ(run.scenes, (Lines{"Splace", "Login", "GameSelection", "LudoDashBoard", "LudoPlay", "LudoPlay",
+                               "LudoDashBoard"}));
+  const auto snapshots = server->Sent("RJT_GTI");
+  ASSERT_EQ(snapshots.size(), 1u);
+  EXPECT_EQ(snapshots[0]["pi"][0]["dvp"][0], 4) << "B1 at step 5";
+  const auto moves = OwnMoves(*server, server->RequestLine("RJT"));
+  ASSERT_FALSE(moves.empty()) << "the player moved after the return";
+  EXPECT_EQ(moves[0]["kukari"], 0);
+  EXPECT_EQ(server->Requests("LT").size(), 1u);
+  EXPECT_FALSE(Logged(run, "has no yard"));
+}
 
 // The roll of the first own turn is lost with the link; back at the table the turn is still the
 // player's, with B1 where the server holds it.

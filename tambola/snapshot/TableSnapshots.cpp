@@ -245,8 +245,13 @@ void TableSnapshots::ApplyRejoin(const Json& data) {
     if (std::find(kept.begin(), kept.end(), n) == kept.end())
       if (auto* slot = TicketController::Slot(n)) slot->onReceiveDeleteTicket();
   ForOwnedSlots([](TicketController& slot) { slot.onSetTicketNumber(); });
-  BasicStuff::Read(data, "mode");
+  const std::string mode = BasicStuff::Read(data, "mode");
   BasicStuff::Read(data, "gt");
+  // A client started again holds no mode, and its table opened without a board.
+  if (table && gs.modeValue.empty() && table->allNumbers.empty()) {
+    gs.modeValue = mode;
+    table->BuildBoardFor(mode);
+  }
 
   const Json& openSeq = BasicStuff::At(data, "open_seq");
   if (!openSeq.is_array()) throw BadValue("\"open_seq\" is no list");

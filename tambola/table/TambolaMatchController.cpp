@@ -110,7 +110,10 @@ void TambolaMatchController::Start() {
   SetButton(numberGenerate, true);
   SetClaimsLeft("6");
   OpenTicketsObject();
-  const std::string mode = gs ? gs->modeValue : "";
+  BuildBoardFor(gs ? gs->modeValue : "");
+}
+
+void TambolaMatchController::BuildBoardFor(const std::string& mode) {
   if (mode == "normal" || mode == "private")
     BuildBoard(kNormalNumbers);
   else if (mode == "blitz")

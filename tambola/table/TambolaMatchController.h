@@ -97,6 +97,8 @@ class TambolaMatchController : public eng::Component {
   // The ball design for the next number (advances Count).
   eng::GameObject* NextBallDesign();
   void SetClaimsLeft(const std::string& totalc);
+  // The board of a game of `mode` ("normal" and "private" 90 cells, "blitz" 50, else none).
+  void BuildBoardFor(const std::string& mode);
 
  private:
   void BuildBoard(int cells);

@@ -120,6 +120,34 @@ TEST(TambolaReturn, TheTableAsksForItsSnapshotBehindTheOverlayAndDropsNumbersUnt
             "Tambola/ball1");
 }
 
+// Started again, the client holds no game mode, so its table opened without a board: the
+// snapshot's mode builds it, with the called numbers rung. A board that stands is kept.
+TEST(TambolaReturn, AClientStartedAgainBuildsItsBoardFromTheSnapshotsMode) {
+  for (const char* mode : {"blitz", "normal"}) {
+    SCOPED_TRACE(mode);
+    TambolaFixture t;
+    Return(t);
+    t.app.gs->modeValue = "";
+    t.app.Load(SceneNames::TambolaPlay);
+    t.app.Frame();
+    ASSERT_TRUE(t.table().allNumbers.empty());
+    Json snapshot = Snapshot(1, Json::array({TambolaFixture::Ticket(1)}), Json::array(), Json::array({4, 17, 33}));
+    snapshot["mode"] = mode;
+    t.Event("RJTT", snapshot);
+    EXPECT_EQ(t.app.gs->modeValue, mode);
+    EXPECT_EQ(t.table().allNumbers.size(), std::string(mode) == "blitz" ? 50u : 90u);
+    EXPECT_TRUE(t.table().allNumbers[16].get()->Ring.get()->enabled());
+    EXPECT_EQ(t.table().dealingNumers.size(), 3u);
+  }
+  TambolaFixture kept;
+  Return(kept);
+  Json snapshot = Snapshot(1, Json::array({TambolaFixture::Ticket(1)}), Json::array(), Json::array({4}));
+  snapshot["mode"] = "blitz";
+  kept.Event("RJTT", snapshot);
+  EXPECT_EQ(kept.table().allNumbers.size(), 90u);
+  EXPECT_EQ(kept.app.gs->modeValue, "normal");
+}
+
 TEST(TambolaReturn, AnEmptySequenceShowsNoBallAndRingsNothing) {
   TambolaFixture t;
   Return(t);

@@ -123,7 +123,9 @@ class Builder {
   // A number or flag written over one of the same kind, else in place of what the slot held.
   template <class T>
   static void scalar(Json& slot, T value) {
-    if (T* same = slot.get_ptr<T*>())
+    // get_ptr gives a signed number's storage for an unsigned one too: the kind must match.
+    T* same = slot.type() == Json(value).type() ? slot.get_ptr<T*>() : nullptr;
+    if (same)
       *same = value;
     else
       replace(slot, Json(value));

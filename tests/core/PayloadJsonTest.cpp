@@ -94,6 +94,10 @@ TEST(PayloadJson, TreesBuiltIntoRecycledStorageReadAsFresh) {
       R"(["res",{"en":"SP","data":{"tbid":"66513270269e0d37f2a74de4","si":0,"ap":[1,0,0,3],"msg":"okokokokokokokokokok"}}])",
       R"("bare")",
       R"([null,true,1.5,-2,{"a key longer than sixteen bytes":"v"}])",
+      // A signed number where the frame before had one without a sign, and back.
+      R"(["res",{"en":"PTT","data":{"time":0}}])",
+      R"(["res",{"en":"PTT","data":{"time":-4}}])",
+      R"(["res",{"en":"PTT","data":{"time":7}}])",
   };
   for (int round = 0; round < 2; ++round)
     for (std::string text : payloads) {

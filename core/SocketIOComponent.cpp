@@ -419,6 +419,7 @@ void SocketIOComponent::takeQueued() {
 // an event for that screen is delivered to it rather than dropped. A load is applied in the
 // frame it is asked for, so an event is held one frame for each load ahead of it.
 void SocketIOComponent::deliverQueued() {
+  if (!eng::Engine::Exists()) return;  // events wait for the engine that owns the frame
   const auto& scenes = eng::Engine::Get().scenes();
   const double start = eng::Time::realtime();
   // The first quiet frame after a large burst: its events, and what they made, are gone by now.

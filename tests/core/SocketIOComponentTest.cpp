@@ -297,3 +297,23 @@ TEST_F(SocketIOComponentTest, AcknowledgementsRunOnceForTheirIdAndExpire) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame step with no engine running (a tool driving the component by hand) keeps the events
+// for later instead of looking for a scene manager that is not there.
+TEST(SocketIOComponentWithoutEngine, KeepsItsEventsUntilAnEngineRuns) {
+  FakeLink link;
+  SocketIOComponent socket;
+  socket.SetUpWS();
+  socket.Connect();
+  ASSERT_TRUE(link.WaitConnected());
+  int told = 0;
+  socket.On("hb", [&](const SocketIOEvent&) { ++told; });
+  link.InjectFrame(R"(42["hb"])");
+  socket.FrameUpdate();
+  EXPECT_EQ(told, 0);
+  socket.Close();
+}
+
+}  // namespace

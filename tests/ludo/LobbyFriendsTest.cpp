@@ -54,7 +54,7 @@ class LobbyFriendsTest : public LobbyFixture {
   void Shot(const std::string& name) {
     const std::string shots = ClientRun::ArtifactDir("LobbyFriends", "");
     std::filesystem::create_directories(shots);
-    app.engine.Screenshot(shots + "/" + name + ".png");
+    EXPECT_TRUE(app.engine.Screenshot(shots + "/" + name + ".png")) << "screenshot " << name << " not written";
   }
   bool TimerShown() { return !create().timerObject.get()->rect().hidden(); }
 };

@@ -1,5 +1,7 @@
 #include "tests/ludo/LudoTable.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <stdexcept>
 
@@ -83,6 +85,6 @@ std::string LudoTable::Shot(const std::string& suite, const std::string& name) {
   const std::string dir = ClientRun::ArtifactDir(suite, "");
   std::filesystem::create_directories(dir);
   const std::string path = dir + "/" + name + ".png";
-  app.engine.Screenshot(path);
+  EXPECT_TRUE(app.engine.Screenshot(path)) << "screenshot not written: " << path;
   return path;
 }

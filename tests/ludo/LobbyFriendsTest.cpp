@@ -266,6 +266,7 @@ TEST_F(LobbyFriendsTest, CountdownWithNoTimeLeftIsFinished) {
   EXPECT_EQ(create().cancleTimer, 0u);
   app.Advance(3);
   EXPECT_EQ(Timer(), "0S");
+  EXPECT_FALSE(TimerShown()) << "a finished countdown hides";
   EXPECT_FALSE(create().IsInvoking("SetTime"));
 }
 

@@ -2,6 +2,7 @@
 // dice rolling and a turn timer running; its update and its headless draw.
 #include <benchmark/benchmark.h>
 
+#include "bench/SeatedTables.h"
 #include "bench/TableFrames.h"
 #include "core/GS.h"
 #include "engine/Engine.h"
@@ -20,22 +21,9 @@ namespace {
 class BusyTable {
  public:
   BusyTable() {
-    auto* app = engine.scenes().persistentRoot()->AddChild("App");
-    app->AddComponent<GS>();
-    GS::Inst->userinfo.tokenColor = "green";
-    GS::Inst->gameType = GS::GameType::CASHGAME;
-    engine.scenes().Register("LudoPlay", BuildLudoPlay);
-    engine.scenes().LoadScene("LudoPlay");
-    engine.Step(1.0 / 60);
-    engine.Step(1.0 / 60);
+    OpenLudoTable(engine);
     auto& gm = *GameManager::Inst;
     auto& mc = *LudoMatchController::Inst;
-    gm.SetPlayerSeatIndex(0);
-    for (int s = 0; s < 4; ++s) {
-      auto* p = gm.GetPlayerSetIndex(s);
-      p->GeneRatePlayer();
-      gm.ActivePlayerList.emplace_back(p);
-    }
     mc.WhenTimerStarted(0, 0);
     for (int k = 0; k < 8; ++k) walkers.push_back(gm.ALLKUKARIS[static_cast<std::size_t>(k * 2)].get());
     ringed = gm.ALLKUKARIS[1].get();

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bench/SeatedTables.h"
 #include "bench/TableFrames.h"
 #include "core/GS.h"
 #include "engine/Engine.h"
@@ -20,22 +21,8 @@ namespace {
 class DealingTable {
  public:
   DealingTable() {
-    engine.scenes().persistentRoot()->AddChild("App")->AddComponent<GS>();
-    teenpatti::Install(engine.scenes());
-    engine.scenes().LoadScene("TeenPattiPlay");
-    engine.Step(1.0 / 60);
-    engine.Step(1.0 / 60);
+    OpenTeenPattiTable(engine);
     auto& table = *TeenPattiMatchController::Inst;
-    table.SetPlayerSeatIndex(1);
-    const char* suits[] = {"heart", "spade", "club", "diamond", "heart"};
-    for (int n = 1; n <= 5; ++n) {
-      auto* seat = table.GetPlayerSetIndex(n);
-      seat->setProfileData({{"name", "Player " + std::to_string(n)}, {"chips", 25000 - n * 1000}, {"pp", ""}});
-      seat->status = "play";
-      const std::string suit = suits[n - 1];
-      seat->SetCardData({{"cards", {suit + "-" + std::to_string(n), suit + "-" + std::to_string(n + 5),
-                                    suit + "-" + std::to_string(n + 8)}}});
-    }
     pot = &table.centerChipsText.get()->gameObject();
   }
 

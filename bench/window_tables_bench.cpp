@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/SeatedTables.h"
 #include "core/EventEnvelope.h"
 #include "core/GS.h"
 #include "core/SceneNames.h"
@@ -72,23 +73,7 @@ void Paced(benchmark::State& state, eng::Engine& engine, Keep keep) {
 // The Ludo table with four seats, as a server table opens it.
 class LudoTable {
  public:
-  LudoTable() : engine(window()) {
-    auto* app = engine.scenes().persistentRoot()->AddChild("App");
-    app->AddComponent<GS>();
-    GS::Inst->userinfo.tokenColor = "green";
-    GS::Inst->gameType = GS::GameType::CASHGAME;
-    engine.scenes().Register("LudoPlay", BuildLudoPlay);
-    engine.scenes().LoadScene("LudoPlay");
-    engine.Step(kFrame);
-    engine.Step(kFrame);
-    auto& gm = *GameManager::Inst;
-    gm.SetPlayerSeatIndex(0);
-    for (int s = 0; s < 4; ++s) {
-      auto* p = gm.GetPlayerSetIndex(s);
-      p->GeneRatePlayer();
-      gm.ActivePlayerList.emplace_back(p);
-    }
-  }
+  LudoTable() : engine(window()) { OpenLudoTable(engine); }
   eng::Engine engine;
 };
 
@@ -114,25 +99,7 @@ void LudoTokenWalk(benchmark::State& state) {
 // The Teen Patti table with five players seated, the own seat the second.
 class TeenPattiTable {
  public:
-  TeenPattiTable() : engine(window()) {
-    engine.scenes().persistentRoot()->AddChild("App")->AddComponent<GS>();
-    GS::Inst->userinfo.ID = "me";
-    teenpatti::Install(engine.scenes());
-    engine.scenes().LoadScene("TeenPattiPlay");
-    engine.Step(kFrame);
-    engine.Step(kFrame);
-    auto& table = *TeenPattiMatchController::Inst;
-    table.SetPlayerSeatIndex(1);
-    const char* suits[] = {"heart", "spade", "club", "diamond", "heart"};
-    for (int n = 1; n <= 5; ++n) {
-      auto* seat = table.GetPlayerSetIndex(n);
-      seat->setProfileData({{"name", "Player " + std::to_string(n)}, {"chips", 25000 - n * 1000}, {"pp", ""}});
-      seat->status = "play";
-      const std::string suit = suits[n - 1];
-      seat->SetCardData({{"cards", {suit + "-" + std::to_string(n), suit + "-" + std::to_string(n + 5),
-                                    suit + "-" + std::to_string(n + 8)}}});
-    }
-  }
+  TeenPattiTable() : engine(window()) { OpenTeenPattiTable(engine); }
   eng::Engine engine;
 };
 

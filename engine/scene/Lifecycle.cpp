@@ -18,6 +18,7 @@ void collect(GameObject& object, std::vector<Component*>& out) {
 const std::vector<Component*>& Lifecycle::live(const std::vector<GameObject*>& roots) {
   if (gathered_ && version_ == Object::TreeVersion() && roots_ == roots) return live_;
   live_.clear();
+  allStarted_ = false;
   for (auto* root : roots) collect(*root, live_);
   roots_ = roots;
   version_ = Object::TreeVersion();
@@ -27,11 +28,19 @@ const std::vector<Component*>& Lifecycle::live(const std::vector<GameObject*>& r
 
 void Lifecycle::Start(const std::vector<GameObject*>& roots) {
   // The pointers stay valid: destroyed components are only swept after the frame's updates.
-  for (auto* c : live(roots))
-    if (!c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
+  const auto& components = live(roots);
+  if (allStarted_) return;  // nothing new since the last pass: it runs twice a frame
+  bool all = true;
+  for (auto* c : components) {
+    if (c->started_) continue;
+    if (c->awoken_ && c->isActiveAndEnabled()) {
       c->started_ = true;
       c->Start();
+    } else {
+      all = false;
     }
+  }
+  allStarted_ = all;
 }
 
 void Lifecycle::Update(const std::vector<GameObject*>& roots) {

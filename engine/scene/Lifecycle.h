@@ -24,6 +24,7 @@ class Lifecycle {
   std::vector<GameObject*> roots_;
   std::uint64_t version_ = 0;
   bool gathered_ = false;
+  bool allStarted_ = false;  // every component of `live_` has started
 };
 
 }  // namespace eng

@@ -4,12 +4,11 @@
 #include <string>
 
 #include "core/GS.h"
-#include "core/LudoHandlers.h"
+#include "core/PauseSteps.h"
 #include "core/SceneNames.h"
 #include "core/SettingsKeys.h"
 #include "core/SocketEventReceiver.h"
 #include "core/SocketHandler.h"
-#include "core/TambolaHandlers.h"
 #include "core/UtcText.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
@@ -66,7 +65,7 @@ void LudoReconnection::GoingToBackground(const std::string& scene) {
   } else if (scene == SceneNames::LudoDashBoard) {
     SaveRoomCountdown();
   }
-  if (scene == SceneNames::TambolaPlay && !TambolaHandlers::screens.TambolaMatchController.stopTimer()) Skipped("Tambola ball timer");
+  if (scene == SceneNames::TambolaPlay && !PauseSteps::screens.TambolaMatchController.stopTimer()) Skipped("Tambola ball timer");
 }
 
 void LudoReconnection::ComingBack(const std::string& scene) {
@@ -101,7 +100,7 @@ void LudoReconnection::CloseLink() {
 }
 
 void LudoReconnection::SaveRoomCountdown() {
-  auto& lobby = LudoHandlers::screens.CreateSearchingPlayer;
+  auto& lobby = PauseSteps::screens.CreateSearchingPlayer;
   std::optional<int> left = lobby.Startsec();
   if (!left) return Skipped("room countdown");
   eng::LogInfo("Startsec : " + std::to_string(*left));
@@ -112,7 +111,7 @@ void LudoReconnection::SaveRoomCountdown() {
 
 // The lobby closes the overlay itself; without it the overlay would cover the lobby for good.
 void LudoReconnection::RestoreRoomCountdown() {
-  if (LudoHandlers::screens.CreateSearchingPlayer.DisplayCurrentSec()) return;
+  if (PauseSteps::screens.CreateSearchingPlayer.DisplayCurrentSec()) return;
   Skipped("room countdown");
   Overlay().CloseLoadingScreen();
 }

@@ -7,8 +7,7 @@
 // the pause in the settings ("APP_PAUSE"), closes the link at an online table so that the
 // client comes back through reconnection and sign-in, saves the Ludo lobby's room countdown,
 // stops the Tambola ball timer, and covers the screen with the loading overlay on return.
-// The steps that belong to game screens are slots of those games (LudoHandlers,
-// TambolaHandlers); one whose screen is not loaded skips the rest of that notification.
+// The steps that belong to game screens are slots those games bind (PauseSteps); one whose screen is not loaded skips the rest of that notification.
 // App-wide; keeps no state of its own between notifications.
 class LudoReconnection : public eng::Component {
  public:

@@ -7,13 +7,13 @@
 #include "engine/time/Routine.h"
 
 // The dispatcher of every server event: reads the envelope's "en" and hands its "data" to the
-// screen that owns it (ScreenHandlers, LudoHandlers, TambolaHandlers, TeenPattiHandlers), or handles it itself (the sign-in answer, the forced
-// re-login, chip updates, scene switches, settings). App-wide; only the first instance works.
+// handler its owner registered (EventDispatcher). Core owns the sign-in answer, the forced
+// re-login, chip updates, settings and the shell's events; each game registers its own at
+// install. App-wide; only the first instance works.
 class SocketEventReceiver : public eng::Component {
  public:
   static constexpr double kSceneDelay = 0.3;
   static constexpr double kLoginErrorDelay = 0.5;
-  static constexpr double kTableDelay = 0.2;
   static constexpr char kPleaseWait[] = "Please wait..";
   static constexpr char kUnreadableSignIn[] = "The server's answer could not be read. Please try again.";
 
@@ -33,6 +33,9 @@ class SocketEventReceiver : public eng::Component {
   bool isCN = false;
   bool isERROR = false;
 
+  // Registers the events core owns; idempotent.
+  static void InstallRows();
+
   void Awake() override;
   void OnDestroy() override;
 
@@ -43,14 +46,18 @@ class SocketEventReceiver : public eng::Component {
 
   eng::Routine loadScene(std::string sceneName);
   eng::Routine loadSceneLogin(EventEnvelope data);
-  eng::Routine getGTI(EventEnvelope data);
-  eng::Routine getNU(EventEnvelope data);
+
+  // For the handlers of every owner. Opening the overlay from a handler marks it, so that the
+  // overlay closes again when that handler fails.
+  static void OpenOverlay();
+  static void CloseOverlay();
+  // Lobby answers whose success the server shows otherwise: only a refusal ("msg") reaches the
+  // lobby, after the overlay closes.
+  static void Refusal(const HandlerSlots::DataSlot& slot, const EventEnvelope& data);
+  static void LoadNow(const std::string& sceneName);
+  static const std::string& ActiveScene();
 
  private:
-  using Row = void (*)(SocketEventReceiver& self, const EventEnvelope& data);
-  // The fixed table of event names; names not in it are ignored.
-  static Row Find(const std::string& en);
-
   // Inline cases of more than one step.
   void SignInAnswer(const EventEnvelope& data);
   void SignIn(const EventEnvelope& data);
@@ -59,15 +66,9 @@ class SocketEventReceiver : public eng::Component {
   void ForcedRelogin();
   void ChipUpdate(const EventEnvelope& data);
   void ChipsChanged(const EventEnvelope& data);
-  void TeenPattiJoined(const EventEnvelope& data);
   void RoomAlert(const EventEnvelope& data);
-  void TeenPattiTurn(const EventEnvelope& data);
-  void TambolaNumber(const EventEnvelope& data);
-  // "CPT", "CPTT", "FTAJ", "FTAJT" and "PLAYTP": only a refusal ("msg") reaches the lobby.
-  static void Refusal(HandlerSlots::DataSlot& slot, const EventEnvelope& data);
-
-  static void LoadNow(const std::string& sceneName);
-  static const std::string& ActiveScene();
+  // The part of shared event `en` that the screen now shown handles, if any.
+  static void PassOnToScene(const std::string& en, const EventEnvelope& data);
 
   int responseSub_ = 0;
 };

@@ -1,7 +1,6 @@
 #include "ludo/LudoGame.h"
 
 #include "core/GS.h"
-#include "core/LudoHandlers.h"
 #include "core/SceneNames.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
@@ -9,6 +8,8 @@
 #include "ludo/lobby/PrivateRoomSeat.h"
 #include "ludo/match/ChatScreenController.h"
 #include "ludo/match/LudoEmojiController.h"
+#include "ludo/protocol/LudoHandlers.h"
+#include "ludo/protocol/LudoProtocol.h"
 #include "ludo/table/GameManager.h"
 #include "ludo/table/LudoMatchController.h"
 #include "ludo/table/LudoPlayScene.h"
@@ -26,6 +27,7 @@ bool LocalGame() { return GS::Inst && GS::Inst->gameType == GS::GameType::OFFLIN
 void Install(eng::SceneManager& scenes) {
   InstallLobby(scenes);
   scenes.Register(SceneNames::LudoPlay, BuildLudoPlay);
+  LudoProtocol::Install();
 
   auto& s = LudoHandlers::screens;
   s.Readers.Set_GTI_Data.Bind([](const EventEnvelope& d) {

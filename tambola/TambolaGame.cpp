@@ -1,10 +1,12 @@
 #include "tambola/TambolaGame.h"
 
+#include "core/PauseSteps.h"
 #include "core/SceneNames.h"
-#include "core/TambolaHandlers.h"
 #include "engine/scene/SceneManager.h"
 #include "tambola/lobby/TambolaDashBoardScene.h"
 #include "tambola/lobby/TambolaGameManager.h"
+#include "tambola/protocol/TambolaHandlers.h"
+#include "tambola/protocol/TambolaProtocol.h"
 #include "tambola/room/TambolaCreateJoinController.h"
 #include "tambola/snapshot/TableSnapshots.h"
 #include "tambola/table/TambolaMatchController.h"
@@ -13,6 +15,7 @@
 namespace tambola {
 
 void BindSlots() {
+  TambolaProtocol::Install();
   auto& s = TambolaHandlers::screens;
   s.Readers.GTIT_Data.Bind(TableSnapshots::GTIT_Data);
   s.Readers.setJTTData.Bind(TableSnapshots::setJTTData);
@@ -25,7 +28,7 @@ void BindSlots() {
   table.OnReceiveDeleteTicket.BindInst(&TambolaMatchController::OnReceiveDeleteTicket);
   table.OnReceiveLTT.BindInst(&TambolaMatchController::OnReceiveLTT);
   table.OnReceiveWINT.BindInst(&TambolaMatchController::OnReceiveWINT);
-  table.stopTimer.Bind([] {
+  PauseSteps::screens.TambolaMatchController.stopTimer.Bind([] {
     auto* t = TambolaMatchController::Inst;
     if (!t || t->destroyed()) return false;
     t->stopTimer();

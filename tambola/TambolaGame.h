@@ -6,10 +6,10 @@ class SceneManager;
 
 namespace tambola {
 
-// Registers the Tambola scenes and binds the Tambola slots (TambolaHandlers); called once from app/
-// at start-up.
+// Registers the Tambola scenes and the Tambola events (TambolaProtocol) and binds the Tambola
+// slots (TambolaHandlers); called once from app/ at start-up.
 void Install(eng::SceneManager& scenes);
-// Binds the Tambola slots only (tests that build the scenes themselves).
+// Registers the events and binds the slots only (tests that build the scenes themselves).
 void BindSlots();
 
 }  // namespace tambola

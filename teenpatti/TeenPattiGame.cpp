@@ -1,12 +1,13 @@
 #include "teenpatti/TeenPattiGame.h"
 
 #include "core/SceneNames.h"
-#include "core/TeenPattiHandlers.h"
 #include "engine/scene/SceneManager.h"
 #include "teenpatti/lobby/PlayNowController.h"
 #include "teenpatti/lobby/TeenPattiDashBoardScene.h"
 #include "teenpatti/lobby/TeenPattiGameManager.h"
 #include "teenpatti/lobby/VariationController.h"
+#include "teenpatti/protocol/TeenPattiHandlers.h"
+#include "teenpatti/protocol/TeenPattiProtocol.h"
 #include "teenpatti/table/HiddenCardsMask.h"
 #include "teenpatti/table/TeenPattiMatchController.h"
 #include "teenpatti/table/TeenPattiPlayScene.h"
@@ -14,6 +15,7 @@
 namespace teenpatti {
 
 void BindSlots() {
+  TeenPattiProtocol::Install();
   auto& s = TeenPattiHandlers::screens;
   using Table = TeenPattiMatchController;
   auto& t = s.TeenPattiMatchController;

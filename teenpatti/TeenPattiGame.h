@@ -6,10 +6,10 @@ class SceneManager;
 
 namespace teenpatti {
 
-// Registers the Teen Patti scenes and binds the Teen Patti slots (TeenPattiHandlers); called once from app/
-// at start-up.
+// Registers the Teen Patti scenes and the Teen Patti events (TeenPattiProtocol) and binds the
+// Teen Patti slots (TeenPattiHandlers); called once from app/ at start-up.
 void Install(eng::SceneManager& scenes);
-// Binds the Teen Patti slots alone (tests that build the scenes themselves).
+// Registers the events and binds the slots alone (tests that build the scenes themselves).
 void BindSlots();
 
 }  // namespace teenpatti

@@ -1,12 +1,13 @@
 #include "ludo/lobby/LudoLobby.h"
 
-#include "core/LudoHandlers.h"
+#include "core/PauseSteps.h"
 #include "core/SceneNames.h"
 #include "engine/scene/SceneManager.h"
 #include "ludo/lobby/CreateSearchingPlayer.h"
 #include "ludo/lobby/LobbyScene.h"
 #include "ludo/lobby/LudoGameManager.h"
 #include "ludo/lobby/PlayWithFriendsController.h"
+#include "ludo/protocol/LudoHandlers.h"
 
 namespace ludo {
 
@@ -20,13 +21,14 @@ void InstallLobby(eng::SceneManager& scenes) {
   s.Readers.setJTData.Bind(&CreateSearchingPlayer::setJTData);
   s.CreateSearchingPlayer.OnReceivePTT_StartTimers.BindInst(&CreateSearchingPlayer::OnReceivePTT_StartTimers);
   s.CreateSearchingPlayer.OnReceivePTT_T_R_Event.BindInst(&CreateSearchingPlayer::OnReceivePTT_T_R_Event);
-  s.CreateSearchingPlayer.Startsec.Bind([]() -> std::optional<int> {
+  auto& pause = PauseSteps::screens.CreateSearchingPlayer;
+  pause.Startsec.Bind([]() -> std::optional<int> {
     auto* screen = CreateSearchingPlayer::Inst;
     if (!screen || screen->destroyed()) return std::nullopt;
     return screen->Startsec;
   });
-  s.CreateSearchingPlayer.stopTimer.BindInst(&CreateSearchingPlayer::stopTimer);
-  s.CreateSearchingPlayer.DisplayCurrentSec.BindInst(&CreateSearchingPlayer::DisplayCurrentSec);
+  pause.stopTimer.BindInst(&CreateSearchingPlayer::stopTimer);
+  pause.DisplayCurrentSec.BindInst(&CreateSearchingPlayer::DisplayCurrentSec);
   s.PlayWithFriendsController.openAlertPopup.BindInst(&PlayWithFriendsController::openAlertPopup);
 }
 

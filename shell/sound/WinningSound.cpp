@@ -1,10 +1,8 @@
 #include "shell/sound/WinningSound.h"
 
-#include "core/LudoHandlers.h"
-#include "core/SceneNames.h"
-#include "core/TambolaHandlers.h"
-#include "engine/Engine.h"
+#include "core/GameRegistry.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "shell/sound/SoundManager.h"
 
@@ -17,9 +15,8 @@ void WinningSound::OnDestroy() {
 }
 
 const ScreenSlot<bool()>* WinningSound::WinnerFlagOf(const std::string& sceneName) {
-  if (sceneName == SceneNames::LudoPlay) return &LudoHandlers::screens.GameManager.isWinner;
-  if (sceneName == SceneNames::TambolaPlay) return &TambolaHandlers::screens.TambolaMatchController.isWinner;
-  return nullptr;
+  const GameEntry* game = GameRegistry::AtTable(sceneName);
+  return game ? game->resultIn : nullptr;
 }
 
 void WinningSound::Update() {

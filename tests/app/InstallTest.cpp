@@ -6,11 +6,12 @@
 
 #include "app/Install.h"
 #include "core/DeploymentConfig.h"
-#include "core/LudoHandlers.h"
+#include "core/PauseSteps.h"
 #include "core/ScreenHandlers.h"
-#include "core/TambolaHandlers.h"
-#include "core/TeenPattiHandlers.h"
 #include "engine/Engine.h"
+#include "ludo/protocol/LudoHandlers.h"
+#include "tambola/protocol/TambolaHandlers.h"
+#include "teenpatti/protocol/TeenPattiHandlers.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ struct Layer {
   SlotTable& (*table)();
 };
 
-const Layer kLayers[] = {{ScreenHandlers::Table}, {LudoHandlers::Table}, {TambolaHandlers::Table}, {TeenPattiHandlers::Table}};
+const Layer kLayers[] = {{ScreenHandlers::Table}, {PauseSteps::Table}, {LudoHandlers::Table}, {TambolaHandlers::Table}, {TeenPattiHandlers::Table}};
 
 class InstallTest : public ::testing::TestWithParam<Layer> {
  protected:

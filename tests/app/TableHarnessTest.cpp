@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "core/GS.h"
-#include "core/LudoHandlers.h"
 #include "core/SceneNames.h"
 #include "core/SocketHandler.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "ludo/protocol/LudoHandlers.h"
+#include "ludo/protocol/LudoProtocol.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TableHarness.h"
 
@@ -37,6 +38,7 @@ class FakeTable : public eng::Component {
 
 void InstallFakeGame(eng::SceneManager& scenes) {
   scenes.Register(SceneNames::LudoPlay, [](eng::GameObject& root) { root.AddChild("Table")->AddComponent<FakeTable>(); });
+  LudoProtocol::Install();
   LudoHandlers::screens.ChatScreenController.OnReceive_MsgCell.BindInst(&FakeTable::OnReceive_MsgCell);
 }
 

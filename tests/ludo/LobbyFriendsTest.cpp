@@ -2,8 +2,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/LudoHandlers.h"
 #include "core/LudoReconnection.h"
+#include "core/PauseSteps.h"
 #include "core/SettingsKeys.h"
 #include "core/UtcText.h"
 #include "engine/platform/Random.h"
@@ -316,7 +316,7 @@ TEST_F(LobbyFriendsTest, ResumeRestoresTheSecondsLeft) {
   eng::Settings::SetInt(SettingsKeys::startSec, create().Startsec);
   eng::Settings::SetString(SettingsKeys::Timer, UtcText::Format(now - std::chrono::seconds(10)));
   LudoLoading::Inst->OpenLoadingScreen(LudoLoading::kPleaseWait);
-  EXPECT_TRUE(LudoHandlers::screens.CreateSearchingPlayer.DisplayCurrentSec());
+  EXPECT_TRUE(PauseSteps::screens.CreateSearchingPlayer.DisplayCurrentSec());
   EXPECT_FALSE(LudoLoading::Inst->showing());
   EXPECT_EQ(Timer(), "15S");
   app.Frame();

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/LudoHandlers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ludo/protocol/LudoHandlers.h"
 #include "ludo/referee/OfflinePlaying.h"
 #include "ludo/table/GameManager.h"
 #include "ludo/table/LudoBoxProperty.h"

@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "core/GS.h"
-#include "core/LudoHandlers.h"
 #include "core/LudoReconnection.h"
+#include "core/PauseSteps.h"
 #include "core/SceneNames.h"
 #include "core/SettingsKeys.h"
 #include "core/SocketEventReceiver.h"
 #include "core/SocketHandler.h"
-#include "core/TambolaHandlers.h"
 #include "core/UtcText.h"
 #include "engine/platform/Settings.h"
 #include "shell/loading/LudoLoading.h"
@@ -26,10 +25,7 @@ using namespace std::chrono;
 using eng::Settings;
 using Type = GS::GameType;
 
-void UnbindGameSlots() {
-  LudoHandlers::Table().UnbindAll();
-  TambolaHandlers::Table().UnbindAll();
-}
+void UnbindGameSlots() { PauseSteps::Table().UnbindAll(); }
 
 const std::string kOpen = std::string("open ") + SocketEventReceiver::kPleaseWait;
 
@@ -64,7 +60,7 @@ class PausedApp {
   // less the whole seconds passed since the saved time.
   void BindRoomCountdown(int startsec) {
     roomStartsec = startsec;
-    auto& lobby = LudoHandlers::screens.CreateSearchingPlayer;
+    auto& lobby = PauseSteps::screens.CreateSearchingPlayer;
     lobby.Startsec.Bind([this] { return std::optional<int>(roomStartsec); });
     lobby.stopTimer.Bind([this] {
       ++roomStops;
@@ -79,7 +75,7 @@ class PausedApp {
     });
   }
   void BindBallTimer() {
-    TambolaHandlers::screens.TambolaMatchController.stopTimer.Bind([this] {
+    PauseSteps::screens.TambolaMatchController.stopTimer.Bind([this] {
       ++ballTimerStops;
       return true;
     });
@@ -210,7 +206,7 @@ TEST(LudoReconnectionTest, MissingScreensSkipTheirStepsAndLeaveNoOverlay) {
   for (Lobby lobby : {Lobby::Unbound, Lobby::NotLoaded, Lobby::TimerGone}) {
     SCOPED_TRACE(static_cast<int>(lobby));
     PausedApp app;
-    auto& slots = LudoHandlers::screens.CreateSearchingPlayer;
+    auto& slots = PauseSteps::screens.CreateSearchingPlayer;
     if (lobby == Lobby::NotLoaded) {
       slots.Startsec.Bind([] { return std::optional<int>(); });
       slots.stopTimer.Bind([] { return false; });

@@ -4,17 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "core/LudoHandlers.h"
 #include "core/SettingsKeys.h"
-#include "core/TambolaHandlers.h"
-#include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingBackend.h"
+#include "engine/Engine.h"
 #include "engine/platform/Settings.h"
+#include "ludo/protocol/LudoHandlers.h"
+#include "ludo/protocol/LudoProtocol.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/sound/SoundObjects.h"
 #include "shell/sound/WinningSound.h"
+#include "tambola/protocol/TambolaHandlers.h"
+#include "tambola/protocol/TambolaProtocol.h"
 
 namespace {
 
@@ -25,6 +27,9 @@ class SoundTest : public ::testing::Test {
  protected:
   SoundTest() {
     eng::Settings::DeleteAll();
+    // The tables whose results the jingle player waits for.
+    LudoProtocol::Install();
+    TambolaProtocol::Install();
     for (const char* scene : {"Splace", "Login", "GameSelection", "LudoDashBoard", "LudoPlay", "TambolaDashBoard",
                               "TambolaPlay", "TeenpattiDashBoard", "TeenPattiPlay"})
       engine.scenes().Register(scene, [](eng::GameObject&) {});

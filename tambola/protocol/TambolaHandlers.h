@@ -1,9 +1,9 @@
 #pragma once
 #include "core/HandlerSlots.h"
 
-// The handlers that the Tambola screens own: server events, the pause step of the ball timer,
-// and the table's result flag for the jingle player. The Tambola layer binds them at install;
-// the dispatcher, the pause handler and the jingle player call them.
+// The handlers that the Tambola screens own: server events and the table's result flag for the
+// jingle player. The Tambola screens bind them at install; the Tambola rows of the dispatcher
+// (TambolaProtocol) and the jingle player call them.
 struct TambolaHandlers : HandlerSlots {
   static TambolaHandlers screens;
 
@@ -26,8 +26,6 @@ struct TambolaHandlers : HandlerSlots {
     DataSlot OnReceiveDeleteTicket{Table(), "TambolaMatchController::OnReceiveDeleteTicket"};
     DataSlot OnReceiveLTT{Table(), "TambolaMatchController::OnReceiveLTT"};
     DataSlot OnReceiveWINT{Table(), "TambolaMatchController::OnReceiveWINT"};
-    // Pause step: false while the table is not loaded.
-    FlagSlot stopTimer{Table(), "TambolaMatchController::stopTimer"};
     // A result ("WINT") has arrived at this table: until then the jingle player stays muted.
     FlagSlot isWinner{Table(), "TambolaMatchController::isWinner"};
   } TambolaMatchController;

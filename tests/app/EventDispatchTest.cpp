@@ -1,5 +1,5 @@
-#include "core/SocketEventReceiver.h"
-
+// The sign-in answer and every game's events through the receiver, with core's and the games'
+// rows installed as at start-up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,16 +11,20 @@
 #include "core/BasicStuff.h"
 #include "core/Config_Server.h"
 #include "core/GS.h"
-#include "core/LudoHandlers.h"
 #include "core/SceneNames.h"
 #include "core/SettingsKeys.h"
+#include "core/SocketEventReceiver.h"
 #include "core/SocketHandler.h"
-#include "core/TambolaHandlers.h"
-#include "core/TeenPattiHandlers.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Settings.h"
+#include "ludo/protocol/LudoHandlers.h"
+#include "ludo/protocol/LudoProtocol.h"
+#include "tambola/protocol/TambolaHandlers.h"
+#include "tambola/protocol/TambolaProtocol.h"
+#include "teenpatti/protocol/TeenPattiHandlers.h"
+#include "teenpatti/protocol/TeenPattiProtocol.h"
 #include "tests/support/FakeLink.h"
 #include "tests/support/FrameStepper.h"
 
@@ -55,6 +59,9 @@ class SocketEventReceiverTest : public ::testing::Test {
     eng::Reachability::SetMode(eng::ReachabilityMode::Online);
     Settings::DeleteAll();
     SlotTable::UnbindEveryTable();
+    LudoProtocol::Install();
+    TambolaProtocol::Install();
+    TeenPattiProtocol::Install();
     for (const char* name : {SceneNames::Splace, SceneNames::Login, SceneNames::GameSelection, SceneNames::LudoPlay,
                              SceneNames::TambolaPlay, SceneNames::TeenPattiPlay, SceneNames::TambolaDashBoard,
                              SceneNames::TeenpattiDashBoard})
@@ -462,7 +469,7 @@ TEST_F(SocketEventReceiverTest, TeenPattiTableJoinedLoadsItAndHandsTheDataOverLa
   EXPECT_EQ(gs->table_ID, "tp-3");
   EXPECT_FALSE(receiver->isERROR);
   EXPECT_TRUE(calls.empty());
-  step.Advance(SocketEventReceiver::kTableDelay + kFrame);
+  step.Advance(TeenPattiProtocol::kTableDelay + kFrame);
   EXPECT_EQ(calls, (std::vector<std::string>{R"(TeenPattiMatchController::ReceiveGTIEvent {"_id":"tp-3"})"}));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "core/HandlerSlots.h"
 
-// The handlers of the server events that the Teen Patti screens own. The Teen Patti layer binds
-// them at install; the dispatcher calls them.
+// The handlers of the server events that the Teen Patti screens own. The Teen Patti screens bind
+// them at install; the Teen Patti rows of the dispatcher (TeenPattiProtocol) call them.
 struct TeenPattiHandlers : HandlerSlots {
   static TeenPattiHandlers screens;
 

@@ -1,11 +1,9 @@
 #pragma once
-#include <optional>
-
 #include "core/HandlerSlots.h"
 
-// The handlers that the Ludo screens own: server events, the pause steps of the lobby's room
-// countdown, and the table's result flag for the jingle player. The Ludo layer binds them at
-// install; the dispatcher, the pause handler and the jingle player call them.
+// The handlers that the Ludo screens own: server events and the table's result flag for the
+// jingle player. The Ludo screens bind them at install; the Ludo rows of the dispatcher
+// (LudoProtocol) and the jingle player call them.
 struct LudoHandlers : HandlerSlots {
   static LudoHandlers screens;
 
@@ -50,12 +48,6 @@ struct LudoHandlers : HandlerSlots {
   struct {
     DataSlot OnReceivePTT_StartTimers{Table(), "CreateSearchingPlayer::OnReceivePTT_StartTimers"};
     CallSlot OnReceivePTT_T_R_Event{Table(), "CreateSearchingPlayer::OnReceivePTT_T_R_Event"};
-    // Pause steps: each gives false (or nothing) while the lobby is not loaded.
-    // Seconds left on the private room's start countdown.
-    ScreenSlot<std::optional<int>()> Startsec{Table(), "CreateSearchingPlayer::Startsec"};
-    FlagSlot stopTimer{Table(), "CreateSearchingPlayer::stopTimer"};
-    // Closes the loading overlay and restarts the countdown from "startSec" and "Timer".
-    FlagSlot DisplayCurrentSec{Table(), "CreateSearchingPlayer::DisplayCurrentSec"};
   } CreateSearchingPlayer;
   struct {
     TextSlot openAlertPopup{Table(), "PlayWithFriendsController::openAlertPopup"};

@@ -1,3 +1,0 @@
-#include "core/LudoHandlers.h"
-
-LudoHandlers LudoHandlers::screens;

@@ -1,0 +1,3 @@
+#include "core/PauseSteps.h"
+
+PauseSteps PauseSteps::screens;

@@ -1,3 +1,0 @@
-#include "core/TambolaHandlers.h"
-
-TambolaHandlers TambolaHandlers::screens;

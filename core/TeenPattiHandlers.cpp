@@ -1,3 +1,0 @@
-#include "core/TeenPattiHandlers.h"
-
-TeenPattiHandlers TeenPattiHandlers::screens;

@@ -1,0 +1,3 @@
+#include "ludo/protocol/LudoHandlers.h"
+
+LudoHandlers LudoHandlers::screens;

@@ -1,0 +1,3 @@
+#include "tambola/protocol/TambolaHandlers.h"
+
+TambolaHandlers TambolaHandlers::screens;

@@ -1,0 +1,3 @@
+#include "teenpatti/protocol/TeenPattiHandlers.h"
+
+TeenPattiHandlers TeenPattiHandlers::screens;

@@ -170,39 +170,8 @@ EventEnvelope SocketEventManager::SEND_RFPT_DATA(const std::string& re_ID) {
   return MakeEnvelope("RFPT", {{"request_id", re_ID}});
 }
 
-EventEnvelope SocketEventManager::SEND_GMDS_DATA() { return MakeEnvelope("GMDS"); }
-
-EventEnvelope SocketEventManager::SEND_GWA_DATA(int maxSeat, int bootValue, bool teamUp, bool isAddField,
-                                                const std::string& m_ID, bool from_PLUS) {
-  const GS& gs = State();
-  ordered_json data = {{"game_id", gs.gameinfo.gameId}, {"mode_id", gs.gameinfo.modeId}, {"ms", maxSeat},
-                       {"bv", bootValue},  {"from_plus", from_PLUS},  {"is_teamup", teamUp}};
-  if (isAddField) data["m_id"] = m_ID;
-  return MakeEnvelope("GWA", std::move(data));
-}
-
-EventEnvelope SocketEventManager::SEND_FTAJ_DATA(int maxSeat, int bootValue, bool teamUp,
-                                                 const std::string& /*bootChooseId*/, const std::string& gameType,
-                                                 const std::string& token) {
-  return MakeEnvelope("FTAJ", {{"uid", Uid()},
-                               {"gt", gameType},
-                               {"is_teamup", teamUp},
-                               {"bv", bootValue},
-                               {"ms", maxSeat},
-                               {"token", token}});
-}
-
-EventEnvelope SocketEventManager::SEND_CPT_DATA(int bootAmount, int maxSeat, const std::string& rn,
-                                                const std::string& tokenColor) {
-  return MakeEnvelope("CPT", {{"uid", Uid()}, {"bv", bootAmount}, {"ms", maxSeat}, {"rn", rn}, {"token", tokenColor}});
-}
-
 EventEnvelope SocketEventManager::SEND_JFPT_DATA(const std::string& rn, const std::string& tokenColor) {
   return MakeEnvelope("JFPT", {{"uid", Uid()}, {"code", rn}, {"token", tokenColor}});
-}
-
-EventEnvelope SocketEventManager::SEND_PLAYL_DATA() {
-  return MakeEnvelope("PLAYL", {{"tbid", State().gameinfo.tabelId}, {"ms", State().MaxPlayer}});
 }
 
 EventEnvelope SocketEventManager::SEND_LT_DATA() { return MakeEnvelope("LT", {{"uid", Uid()}}); }
@@ -211,123 +180,7 @@ EventEnvelope SocketEventManager::SEND_RJT_DATA(const std::string& ID, const std
   return MakeEnvelope("RJT", {{"_id", ID}, {"gt", GameType}});
 }
 
-EventEnvelope SocketEventManager::SEND_GGML_DATA() { return MakeEnvelope("GGML"); }
-
-EventEnvelope SocketEventManager::Send_RC() {
-  const GS& gs = State();
-  const int seat = !gs.UserTurn && gs.Partner_Left ? gs.PartnerIndex() : gs.userinfo.Player_Seat;
-  return MakeEnvelope("RC", {{"si", seat}, {"tbid", gs.userinfo.Current_Table_ID}});
-}
-
-namespace {
-
-void LogCaptureFlag(bool canKill) {
-  eng::LogInfo(std::string("IS CAN KILL OR NOT EVENT SEND :::::") + (canKill ? "True" : "False"));
-}
-
-// Tokens are numbered from 1 on the client and from 0 on the wire.
-int WireToken(int tokenIndex) { return tokenIndex - 1; }
-
-}  // namespace
-
-EventEnvelope SocketEventManager::SEND_MUK(int /*PlayerSI*/, int tokenIndex, bool CanKIll, int /*MoveMentIndex*/,
-                                           int dicenumber) {
-  LogCaptureFlag(CanKIll);
-  return MakeEnvelope("MUK", {{"wk", CanKIll}, {"dv", dicenumber}, {"kukari", WireToken(tokenIndex)}});
-}
-
-EventEnvelope SocketEventManager::SEND_MUK_WITH_KILL(int /*PlayerSI*/, int tokenIndex, bool CanKIll,
-                                                     int /*OPlayerSI*/, int /*OTokenIndex*/,
-                                                     const ordered_json& KillAlldata, int dicenumber) {
-  LogCaptureFlag(CanKIll);
-  return MakeEnvelope("MUK",
-                      {{"wk", CanKIll}, {"kukari", WireToken(tokenIndex)}, {"dv", dicenumber}, {"kill", KillAlldata}});
-}
-
-EventEnvelope SocketEventManager::Auto_Turn_UDAR(bool Isenable) { return MakeEnvelope("UADR", {{"isAuto", Isenable}}); }
-
-EventEnvelope SocketEventManager::SEND_GACM_DATA() { return MakeEnvelope("GACM"); }
-
-EventEnvelope SocketEventManager::SEND_SMIT_DATA(const std::string& msg) {
-  return MakeEnvelope("SMIT", {{"t_id", State().gameinfo.tabelId}, {"text", msg}});
-}
-
-EventEnvelope SocketEventManager::SEND_SEMOJI_DATA(const std::string& id) {
-  return MakeEnvelope("SEMOJI", {{"t_id", State().gameinfo.tabelId}, {"eid", id}});
-}
-
-EventEnvelope SocketEventManager::SEND_GAT_DATA() { return MakeEnvelope("GAT"); }
-
-EventEnvelope SocketEventManager::SEND_FTAJT_DATA(int ticketNumber, int ticketFee, const std::string& mode) {
-  return MakeEnvelope("FTAJT", {{"ticket", ticketNumber}, {"bv", ticketFee}, {"mode", mode}});
-}
-
-EventEnvelope SocketEventManager::SEND_UCN_DATA(int number, bool state) {
-  return MakeEnvelope("UCN", {{"no", number}, {"state", state}});
-}
-
-EventEnvelope SocketEventManager::SEND_CLAIM_DATA(int chips, const std::string& winCombination, int ticketNo) {
-  return MakeEnvelope("CLAIM", {{"chips", chips}, {"ticketNo", ticketNo}, {"claim", winCombination}});
-}
-
-EventEnvelope SocketEventManager::SEND_DLT_DATA(int ticketNo) { return MakeEnvelope("DLT", {{"ticketNo", ticketNo}}); }
-
 EventEnvelope SocketEventManager::SEND_LTT_DATA() { return MakeEnvelope("LTT", {{"uid", Uid()}}); }
-
-EventEnvelope SocketEventManager::SEND_CPTT_DATA(int ticketValue, int maxSeat, const std::string& rn,
-                                                 const std::string& PartyName) {
-  return MakeEnvelope("CPTT", {{"uid", Uid()}, {"bv", ticketValue}, {"ms", maxSeat}, {"rn", rn}, {"pn", PartyName}});
-}
-
-EventEnvelope SocketEventManager::SEND_JFPTT_DATA(int ticketValue, const std::string& rn) {
-  return MakeEnvelope("JFPTT", {{"uid", Uid()}, {"bv", ticketValue}, {"code", rn}});
-}
-
-EventEnvelope SocketEventManager::SEND_PLAY_DATA() {
-  return MakeEnvelope("PLAY", {{"tbid", State().table_ID}, {"ms", State().MaxPlayer}});
-}
-
-EventEnvelope SocketEventManager::SEND_JPT_DATA(const std::string& tb_id, int bv) {
-  return MakeEnvelope("JPT", {{"tbid", tb_id}, {"bv", bv}});
-}
-
-EventEnvelope SocketEventManager::SEND_ATR_DATA(const std::string& re_ID, const std::string& s_id,
-                                                const std::string& tb_id, int bv) {
-  return MakeEnvelope("ATR", {{"tbid", tb_id}, {"request_id", re_ID}, {"s", s_id}, {"bv", bv}});
-}
-
-EventEnvelope SocketEventManager::SEND_BL_DATA() { return MakeEnvelope("BL", {{"uid", Uid()}}); }
-
-EventEnvelope SocketEventManager::SEND_BVL_DATA() { return MakeEnvelope("BVL", {{"uid", Uid()}}); }
-
-EventEnvelope SocketEventManager::SEND_GV_DATA(const std::string& modeName) {
-  return MakeEnvelope("GV", {{"mode", modeName}});
-}
-
-EventEnvelope SocketEventManager::SEND_PLAYTP_DATA(int bootValue, const std::string& mode) {
-  return MakeEnvelope("PLAYTP", {{"uid", Uid()}, {"bv", bootValue}, {"mode", mode}});
-}
-
-EventEnvelope SocketEventManager::SEND_CHAL_DATA(int seatIndex, int chaalValue) {
-  return MakeEnvelope("CHAL", {{"uid", Uid()}, {"tu", seatIndex}, {"chal", chaalValue}});
-}
-
-EventEnvelope SocketEventManager::SEND_SEE_CARD_DATA(int seatIndex) {
-  return MakeEnvelope("SEE_CARD", {{"tu", seatIndex}, {"uid", Uid()}});
-}
-
-EventEnvelope SocketEventManager::SEND_PACK_DATA(int seatIndex) {
-  return MakeEnvelope("PACK", {{"uid", Uid()}, {"tu", seatIndex}});
-}
-
-EventEnvelope SocketEventManager::SEND_SHOW_DATA() { return MakeEnvelope("SHOW", {{"oid", ""}}); }
-
-EventEnvelope SocketEventManager::SEND_SIDE_SHOW_DATA() { return MakeEnvelope("SideShow", {{"uid", Uid()}}); }
-
-EventEnvelope SocketEventManager::SEND_AccDeni_DATA(const std::string& sid1, const std::string& sid2,
-                                                    const std::string& eventName) {
-  return MakeEnvelope(eventName, {{"tid", State().table_ID}, {"sid1", sid1}, {"sid2", sid2}});
-}
 
 EventEnvelope SocketEventManager::SEND_BUY_DATA(const std::string& planID) {
   return MakeEnvelope("BUY", {{"planid", planID}});

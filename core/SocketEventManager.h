@@ -7,13 +7,15 @@
 
 class GS;
 
-// The catalogue of every request to the game server. Each builder returns a new envelope whose
-// "data" keys stand in the order the server reads them; the caller sends it through
-// SocketHandler::SendData. Builders check and change nothing, except that the three sign-up
-// builders consume the friends-room join code (see SignUp). Main thread only.
+// The requests of sign-in, the shell and what more than one game sends (leaving and rejoining a
+// table, joining a friend's room from an invitation); each game builds its own table and lobby
+// requests in its folder. Each builder returns a new envelope whose "data" keys stand in the
+// order the server reads them; the caller sends it through SocketHandler::SendData. Builders
+// check and change nothing, except that the three sign-up builders consume the friends-room
+// join code (see SignUp). Main thread only.
 //
-// Values owned by the screens above this layer (the Ludo dice value, the invitation list's
-// type) are passed in by the caller instead of being read from those screens.
+// Values owned by the screens above this layer (the invitation list's type) are passed in by
+// the caller instead of being read from those screens.
 class SocketEventManager : public eng::Component {
  public:
   static inline SocketEventManager* Inst = nullptr;
@@ -23,6 +25,11 @@ class SocketEventManager : public eng::Component {
 
   void Awake() override;
   void OnDestroy() override;
+
+  // For every builder, the games' too. The shared state; a stand-in with fresh values (and a
+  // log line) if it is not there.
+  static GS& State();
+  static std::string Uid();
 
   // Sign-in and the shell.
   // "LGN". After building, the join code is cleared and, unless the link is closed or failed,
@@ -47,55 +54,12 @@ class SocketEventManager : public eng::Component {
   // Declining an invitation passes its request id; the room creator's denial passes the joiner's.
   EventEnvelope SEND_RFPT_DATA(const std::string& re_ID);
 
-  // Ludo.
-  EventEnvelope SEND_GMDS_DATA();
-  EventEnvelope SEND_GWA_DATA(int maxSeat, int bootValue, bool teamUp, bool isAddField, const std::string& m_ID,
-                              bool from_PLUS);
-  EventEnvelope SEND_FTAJ_DATA(int maxSeat, int bootValue, bool teamUp, const std::string& bootChooseId,
-                               const std::string& gameType, const std::string& token);
-  EventEnvelope SEND_CPT_DATA(int bootAmount, int maxSeat, const std::string& rn, const std::string& tokenColor);
+  // Shared by the games and the shell: a friend's Ludo room joined from the lobby or from an
+  // invitation, a table left ("LT", "LTT", which the dashboard sends too), a table rejoined.
   EventEnvelope SEND_JFPT_DATA(const std::string& rn, const std::string& tokenColor);
-  EventEnvelope SEND_PLAYL_DATA();
   EventEnvelope SEND_LT_DATA();
-  EventEnvelope SEND_RJT_DATA(const std::string& ID, const std::string& GameType);
-  EventEnvelope SEND_GGML_DATA();
-  // "RC": rolls for the partner when it is not the user's turn and the partner has left.
-  EventEnvelope Send_RC();
-  // "MUK" for the token numbered `tokenIndex` from 1; `dicenumber` is the current dice value.
-  EventEnvelope SEND_MUK(int PlayerSI, int tokenIndex, bool CanKIll, int MoveMentIndex, int dicenumber);
-  // `KillAlldata`: [{"osi": seat, "okukari": token from 0}, ...], sent whole as "kill".
-  EventEnvelope SEND_MUK_WITH_KILL(int PlayerSI, int tokenIndex, bool CanKIll, int OPlayerSI, int OTokenIndex,
-                                   const nlohmann::ordered_json& KillAlldata, int dicenumber);
-  EventEnvelope Auto_Turn_UDAR(bool Isenable);
-  EventEnvelope SEND_GACM_DATA();
-  EventEnvelope SEND_SMIT_DATA(const std::string& msg);
-  EventEnvelope SEND_SEMOJI_DATA(const std::string& id);
-
-  // Tambola.
-  EventEnvelope SEND_GAT_DATA();
-  EventEnvelope SEND_FTAJT_DATA(int ticketNumber, int ticketFee, const std::string& mode);
-  EventEnvelope SEND_UCN_DATA(int number, bool state);
-  EventEnvelope SEND_CLAIM_DATA(int chips, const std::string& winCombination, int ticketNo);
-  EventEnvelope SEND_DLT_DATA(int ticketNo);
   EventEnvelope SEND_LTT_DATA();
-  EventEnvelope SEND_CPTT_DATA(int ticketValue, int maxSeat, const std::string& rn, const std::string& PartyName);
-  EventEnvelope SEND_JFPTT_DATA(int ticketValue, const std::string& rn);
-  EventEnvelope SEND_PLAY_DATA();
-  EventEnvelope SEND_JPT_DATA(const std::string& tb_id, int bv);
-  EventEnvelope SEND_ATR_DATA(const std::string& re_ID, const std::string& s_id, const std::string& tb_id, int bv);
-
-  // Teen Patti.
-  EventEnvelope SEND_BL_DATA();
-  EventEnvelope SEND_BVL_DATA();
-  EventEnvelope SEND_GV_DATA(const std::string& modeName);
-  EventEnvelope SEND_PLAYTP_DATA(int bootValue, const std::string& mode);
-  EventEnvelope SEND_CHAL_DATA(int seatIndex, int chaalValue);
-  EventEnvelope SEND_SEE_CARD_DATA(int seatIndex);
-  EventEnvelope SEND_PACK_DATA(int seatIndex);
-  EventEnvelope SEND_SHOW_DATA();
-  EventEnvelope SEND_SIDE_SHOW_DATA();
-  // `eventName` is "accept_req" or "declain_req", used as given.
-  EventEnvelope SEND_AccDeni_DATA(const std::string& sid1, const std::string& sid2, const std::string& eventName);
+  EventEnvelope SEND_RJT_DATA(const std::string& ID, const std::string& GameType);
 
   // Requests of the catalogue that no screen sends.
   EventEnvelope SEND_BUY_DATA(const std::string& planID);
@@ -120,7 +84,4 @@ class SocketEventManager : public eng::Component {
     nlohmann::ordered_json tb_id;
   };
   EventEnvelope BuildSignUp(const std::string& en, const SignUpFields& fields);
-  // The shared state; a stand-in with fresh values (and a log line) if it is not there.
-  static GS& State();
-  static std::string Uid();
 };

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "ludo/lobby/LobbyServices.h"
 #include "ludo/lobby/Lookup.h"
+#include "ludo/protocol/LudoRequests.h"
 
 void ComputerScreenController::Awake() {
   Inst = this;
@@ -33,8 +34,8 @@ void ComputerScreenController::onSelectButton(const std::string& btnName) {
 void ComputerScreenController::onclickPlayNowBtn() {
   LobbyServices::Click();
   const int ms = playerSelection == PlayerSelection::FOUR_PLAYERS ? 4 : 2;
-  LobbyServices::Send([ms, token = colours.tokenName](SocketEventManager& m) {
-    return m.SEND_FTAJ_DATA(ms, 0, false, "", "normal", token);
+  LobbyServices::Send([ms, token = colours.tokenName](SocketEventManager&) {
+    return LudoRequests::SEND_FTAJ_DATA(ms, 0, false, "", "normal", token);
   });
   LobbyServices::OpenOverlay();
 }

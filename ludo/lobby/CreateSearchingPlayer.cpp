@@ -14,9 +14,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ludo/lobby/LobbyServices.h"
-#include "ludo/lobby/LudoGameManager.h"
 #include "ludo/lobby/Lookup.h"
+#include "ludo/lobby/LudoGameManager.h"
 #include "ludo/lobby/PlayWithFriendsController.h"
+#include "ludo/protocol/LudoRequests.h"
 #include "shell/share/ShareController.h"
 
 namespace {
@@ -56,7 +57,7 @@ void CreateSearchingPlayer::onSelectButton(const std::string& btnName) {
       share->Share(kShareText + code, GS::Inst ? GS::Inst->playStoreLink : "", kShareTitle);
   } else if (btnName == "Play") {
     LobbyServices::OpenOverlay();
-    LobbyServices::Send([](SocketEventManager& m) { return m.SEND_PLAYL_DATA(); });
+    LobbyServices::Send([](SocketEventManager&) { return LudoRequests::SEND_PLAYL_DATA(); });
   }
 }
 

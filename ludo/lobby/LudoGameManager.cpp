@@ -21,6 +21,7 @@
 #include "ludo/lobby/Lookup.h"
 #include "ludo/lobby/OnlineController.h"
 #include "ludo/lobby/PlayWithFriendsController.h"
+#include "ludo/protocol/LudoRequests.h"
 #include "shell/anim/PanelAnimations.h"
 
 namespace {
@@ -103,7 +104,7 @@ void LudoGameManager::onClickButtons(const std::string& btnName) {
   } else if (btnName == "OnlineMultiplayer") {
     OpenModeScreen(onlineMultiplayer.get(), onlineSelection.get());
     gameSelect = GameSelect::Online;
-    LobbyServices::Send([](SocketEventManager& m) { return m.SEND_GMDS_DATA(); });
+    LobbyServices::Send([](SocketEventManager&) { return LudoRequests::SEND_GMDS_DATA(); });
     setType(GS::GameType::ONLINE);
   } else if (btnName == "PlayWithFriends") {
     gameSelect = GameSelect::PlayerWithFriends;
@@ -246,7 +247,7 @@ void LudoGameManager::OnRecieve_GWA_Data(const EventEnvelope& data) {
 
 void LudoGameManager::AskPrize(PrizeAsks::Asker who, int ms, int bv, bool fromPlus) {
   const bool sent = LobbyServices::Send(
-      [ms, bv, fromPlus](SocketEventManager& m) { return m.SEND_GWA_DATA(ms, bv, false, false, "", fromPlus); });
+      [ms, bv, fromPlus](SocketEventManager&) { return LudoRequests::SEND_GWA_DATA(ms, bv, false, false, "", fromPlus); });
   if (sent) prizeAsks_.Sent(who);
 }
 

@@ -6,8 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ludo/lobby/LobbyServices.h"
-#include "ludo/lobby/LudoGameManager.h"
 #include "ludo/lobby/Lookup.h"
+#include "ludo/lobby/LudoGameManager.h"
+#include "ludo/protocol/LudoRequests.h"
 
 using Lookup::At;
 
@@ -70,8 +71,8 @@ void OnlineController::onclickPlayNowBtn() {
   const auto fee = fees.Fee();
   if (!fee) return;
   const int ms = seats();
-  LobbyServices::Send([ms, bv = *fee, token = colours.tokenName](SocketEventManager& m) {
-    return m.SEND_FTAJ_DATA(ms, bv, false, "", "normal", token);
+  LobbyServices::Send([ms, bv = *fee, token = colours.tokenName](SocketEventManager&) {
+    return LudoRequests::SEND_FTAJ_DATA(ms, bv, false, "", "normal", token);
   });
   if (auto* play = playNowBtn.get()) play->interactable = false;
   Invoke("enablePlaybtn", kPlayLock, [this] { enablePlaybtn(); });

@@ -11,9 +11,10 @@
 #include "engine/ui/Text.h"
 #include "ludo/lobby/CreateSearchingPlayer.h"
 #include "ludo/lobby/LobbyServices.h"
-#include "ludo/lobby/LudoGameManager.h"
 #include "ludo/lobby/Lookup.h"
+#include "ludo/lobby/LudoGameManager.h"
 #include "ludo/lobby/RoomCode.h"
+#include "ludo/protocol/LudoRequests.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ void PlayWithFriendsController::ShowPanel(bool create) {
 }
 
 void PlayWithFriendsController::Next() {
-  LobbyServices::Send([](SocketEventManager& m) { return m.SEND_GMDS_DATA(); });
+  LobbyServices::Send([](SocketEventManager&) { return LudoRequests::SEND_GMDS_DATA(); });
   SetScale(&gameObject(), 1);
   auto* lobby = LudoGameManager::Inst;
   if (!lobby) return;
@@ -112,7 +113,7 @@ void PlayWithFriendsController::CreateRoom() {
   if (!fee || !waiting) return eng::LogWarning("PlayWithFriendsController: no fee or waiting screen, no room");
   LobbyServices::OpenOverlay();
   LobbyServices::Send([bv = *fee, ms = maxPlayer, rn = waiting->randomString, token = colours.tokenName](
-                          SocketEventManager& m) { return m.SEND_CPT_DATA(bv, ms, rn, token); });
+                          SocketEventManager&) { return LudoRequests::SEND_CPT_DATA(bv, ms, rn, token); });
 }
 
 void PlayWithFriendsController::JoinRoom() {

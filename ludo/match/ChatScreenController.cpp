@@ -9,6 +9,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "ludo/protocol/LudoRequests.h"
 #include "shell/anim/PanelAnimations.h"
 #include "shell/look/Widgets.h"
 #include "shell/sound/SoundManager.h"
@@ -16,7 +17,7 @@
 void chatPreFab::OnClickMessage() {
   if (auto* sm = SoundManager::Inst) sm->PlayChatClip(id);
   if (SocketHandler::Inst && SocketEventManager::Inst)
-    SocketHandler::Inst->SendData(SocketEventManager::Inst->SEND_SMIT_DATA(msgtext));
+    SocketHandler::Inst->SendData(LudoRequests::SEND_SMIT_DATA(msgtext));
 }
 
 void ChatScreenController::Awake() {

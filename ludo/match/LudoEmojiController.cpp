@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "ludo/protocol/LudoRequests.h"
 #include "ludo/table/GameManager.h"
 #include "ludo/table/Players.h"
 #include "shell/look/Widgets.h"
@@ -18,7 +19,7 @@ void EmojiPrefab::OnClickEmoji() {
   auto* image = gameObject().GetComponent<eng::Image>();
   if (!image || !SocketHandler::Inst || !SocketEventManager::Inst) return;
   const std::string& sprite = image->sprite;
-  SocketHandler::Inst->SendData(SocketEventManager::Inst->SEND_SEMOJI_DATA(sprite.substr(sprite.rfind('/') + 1)));
+  SocketHandler::Inst->SendData(LudoRequests::SEND_SEMOJI_DATA(sprite.substr(sprite.rfind('/') + 1)));
 }
 
 void LudoEmojiController::Awake() {

@@ -6,21 +6,22 @@
 #include "core/SocketEventManager.h"
 #include "core/SocketHandler.h"
 #include "engine/Engine.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "ludo/match/ChatScreenController.h"
-#include "shell/anim/PanelAnimations.h"
-#include "shell/loading/LudoLoading.h"
-#include "shell/sound/SoundManager.h"
-#include "shell/sound/WinningSound.h"
-#include "engine/scene/GameObject.h"
+#include "ludo/protocol/LudoRequests.h"
 #include "ludo/table/LudoBoxProperty.h"
 #include "ludo/table/LudoHomeController.h"
 #include "ludo/table/LudoMatchController.h"
 #include "ludo/table/LudoPlayer.h"
 #include "ludo/table/Players.h"
+#include "shell/anim/PanelAnimations.h"
+#include "shell/loading/LudoLoading.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/sound/WinningSound.h"
 
 void GameManager::Awake() {
   Inst = this;
@@ -61,7 +62,7 @@ void GameManager::onClickButtons(const std::string& btnName) {
     StartCoroutine(closeexitPopUP());
   } else if (btnName == "chat") {
     if (SocketHandler::Inst && SocketEventManager::Inst)
-      SocketHandler::Inst->SendData(SocketEventManager::Inst->SEND_GACM_DATA());
+      SocketHandler::Inst->SendData(LudoRequests::SEND_GACM_DATA());
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "ludo/protocol/LudoRequests.h"
 #include "ludo/table/GameManager.h"
 #include "ludo/table/LudoDice.h"
 #include "ludo/table/LudoGS.h"
@@ -143,7 +144,7 @@ void LudoBoardController::SetAutoBtn() {
   // The sprite shown is the state: the button is a toggle.
   const bool turnOn = button->sprite != looks->AutoOn;
   if (SocketHandler::Inst && SocketEventManager::Inst)
-    SocketHandler::Inst->SendData(SocketEventManager::Inst->Auto_Turn_UDAR(turnOn));
+    SocketHandler::Inst->SendData(LudoRequests::Auto_Turn_UDAR(turnOn));
   button->sprite = turnOn ? looks->AutoOn : looks->AutoOff;
   mc->AutoTurn = turnOn;
   // Switched on while the user's dice waits for its roll: this turn rolls by itself too.

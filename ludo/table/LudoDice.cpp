@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "ludo/protocol/LudoRequests.h"
 #include "ludo/referee/OfflinePlaying.h"
 #include "ludo/table/GameManager.h"
 #include "ludo/table/LudoBoardController.h"
@@ -27,7 +28,7 @@ void HideArrowOf(int seat) {
 }
 
 void SendRC() {
-  if (SocketHandler::Inst && SocketEventManager::Inst) SocketHandler::Inst->SendData(SocketEventManager::Inst->Send_RC());
+  if (SocketHandler::Inst && SocketEventManager::Inst) SocketHandler::Inst->SendData(LudoRequests::Send_RC());
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "core/BasicStuff.h"
-#include "core/SeatEntries.h"
 #include "core/GS.h"
+#include "core/SeatEntries.h"
 #include "core/SettingsKeys.h"
 #include "core/SocketEventManager.h"
 #include "core/SocketHandler.h"
@@ -18,6 +18,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "ludo/protocol/LudoRequests.h"
 #include "ludo/referee/OfflinePlaying.h"
 #include "ludo/table/GameManager.h"
 #include "ludo/table/LudoBoardController.h"
@@ -413,7 +414,7 @@ std::optional<int> LudoMatchController::BeginRejoin(EventEnvelope& data) {
   if (SoundManager::Inst) SoundManager::Inst->OnMusic = true;
   if (BasicStuff::ReadBool(data, "winner_declare")) {
     if (SocketHandler::Inst && SocketEventManager::Inst)
-      SocketHandler::Inst->SendData(SocketEventManager::Inst->SEND_GGML_DATA());
+      SocketHandler::Inst->SendData(LudoRequests::SEND_GGML_DATA());
     // The board opened the overlay; nothing else will close it.
     CloseOverlay();
     return std::nullopt;

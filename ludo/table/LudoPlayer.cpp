@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "ludo/protocol/LudoRequests.h"
 #include "ludo/referee/OfflinePlaying.h"
 #include "ludo/table/BoardGeometry.h"
 #include "ludo/table/GameManager.h"
@@ -108,10 +109,10 @@ void LudoPlayer::ClickOnPlayer(const std::string& /*str*/) {
     auto* link = SocketHandler::Inst;
     if (requests && link) {
       if (kill)
-        link->SendData(requests->SEND_MUK_WITH_KILL(home->player, playerno, kill, gm->KILL_Player_Index,
+        link->SendData(LudoRequests::SEND_MUK_WITH_KILL(home->player, playerno, kill, gm->KILL_Player_Index,
                                                     gm->KILL_Kukari_Index, gm->KillDataAll, mc->dicenumber));
       else
-        link->SendData(requests->SEND_MUK(home->player, playerno, false, MovementStep, mc->dicenumber));
+        link->SendData(LudoRequests::SEND_MUK(home->player, playerno, false, MovementStep, mc->dicenumber));
     }
   } else if (auto* referee = OfflinePlaying::Inst) {
     referee->MUK(home->player, playerno, kill);

@@ -9,6 +9,7 @@
 #include "shell/invite/SendRequest.h"
 #include "shell/sound/SoundManager.h"
 #include "tambola/claims/TambolaAnimationsController.h"
+#include "tambola/protocol/TambolaRequests.h"
 #include "tambola/ticket/TicketController.h"
 
 namespace {
@@ -40,8 +41,8 @@ void WinningController::OnClickTicktesButtons(const std::string& btnName) {
     eng::LogWarning("WinningController: no prize amount yet for " + btnName + ", claim not sent");
     return;
   }
-  SendRequest("WinningController", [&](SocketEventManager& m) {
-    return m.SEND_CLAIM_DATA(chips, button->prize->claim, button->slot);
+  SendRequest("WinningController", [&](SocketEventManager&) {
+    return TambolaRequests::SEND_CLAIM_DATA(chips, button->prize->claim, button->slot);
   });
 }
 

@@ -18,6 +18,7 @@
 #include "shell/picture/IMGLoader.h"
 #include "shell/sound/SoundManager.h"
 #include "tambola/lobby/TicketManager.h"
+#include "tambola/protocol/TambolaRequests.h"
 #include "tambola/room/TambolaCreateJoinController.h"
 
 namespace {
@@ -99,7 +100,7 @@ void TambolaGameManager::OpenExitPopup() {
 
 void TambolaGameManager::AskForOffers(const char* modename) {
   if (auto* gs = GS::Inst) gs->modename = modename;
-  SendRequest("TambolaGameManager", [](SocketEventManager& m) { return m.SEND_GAT_DATA(); });
+  SendRequest("TambolaGameManager", [](SocketEventManager&) { return TambolaRequests::SEND_GAT_DATA(); });
 }
 
 void TambolaGameManager::onSelectGameButtons(const std::string& btnName) {

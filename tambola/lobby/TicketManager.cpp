@@ -6,6 +6,7 @@
 #include "shell/invite/SendRequest.h"
 #include "shell/loading/LudoLoading.h"
 #include "shell/sound/SoundManager.h"
+#include "tambola/protocol/TambolaRequests.h"
 
 std::string TicketManager::BuyMode(const std::string& modename) {
   if (modename == "normal") return "normal";
@@ -25,5 +26,5 @@ void TicketManager::OnclickBuyPlay() {
   gs->ticketNumber = ticketNumber;
   if (auto* overlay = LudoLoading::Inst) overlay->OpenLoadingScreen(LudoLoading::kPleaseWait);
   SendRequest("TicketManager",
-              [&](SocketEventManager& m) { return m.SEND_FTAJT_DATA(ticketNumber, ticketFee, mode); });
+              [&](SocketEventManager&) { return TambolaRequests::SEND_FTAJT_DATA(ticketNumber, ticketFee, mode); });
 }

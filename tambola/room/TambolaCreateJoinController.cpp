@@ -14,6 +14,7 @@
 #include "shell/invite/SendRequest.h"
 #include "shell/loading/LudoLoading.h"
 #include "shell/sound/SoundManager.h"
+#include "tambola/protocol/TambolaRequests.h"
 #include "tambola/TambolaLook.h"
 
 namespace {
@@ -139,18 +140,18 @@ void TambolaCreateJoinController::onSelectGameButtons(const std::string& btnName
     Anim::OpenPanelWithAnim(BG(joinScreen));
     GetCreateJoin = createJoin::Join;
   } else if (btnName == "createProceed") {
-    Send([this](SocketEventManager& m) { return m.SEND_CPTT_DATA(ticketValue, kRoomSeats, randomString, partyName); });
+    Send([this](SocketEventManager&) { return TambolaRequests::SEND_CPTT_DATA(ticketValue, kRoomSeats, randomString, partyName); });
     Overlay(true);
   } else if (btnName == "joinTable") {
     if (joinId.empty()) return openAlertPopup("Please enter room code");
     Overlay(true);
-    Send([this](SocketEventManager& m) { return m.SEND_JFPTT_DATA(ticketValue, joinId); });
+    Send([this](SocketEventManager&) { return TambolaRequests::SEND_JFPTT_DATA(ticketValue, joinId); });
   } else if (btnName == "JOINOpponent") {
-    Send([this](SocketEventManager& m) { return m.SEND_JPT_DATA(tb_Id, bv); });
+    Send([this](SocketEventManager&) { return TambolaRequests::SEND_JPT_DATA(tb_Id, bv); });
     ShowButton(joinBtn, false);
   } else if (btnName == "Play") {
     Overlay(true);
-    Send([](SocketEventManager& m) { return m.SEND_PLAY_DATA(); });
+    Send([](SocketEventManager&) { return TambolaRequests::SEND_PLAY_DATA(); });
   } else if (btnName == "Ok") {
     Anim::ClosePanelWithAnim(alertPopUp.get());
   } else if (btnName == "BackOnPlay") {
@@ -186,7 +187,7 @@ void TambolaCreateJoinController::OnEnterEndJoinId(eng::InputField* inputField) 
 }
 
 void TambolaCreateJoinController::onClickAcceptButton() {
-  Send([this](SocketEventManager& m) { return m.SEND_ATR_DATA(request_Id, s_ID, tb_Id, bv); });
+  Send([this](SocketEventManager&) { return TambolaRequests::SEND_ATR_DATA(request_Id, s_ID, tb_Id, bv); });
   NextRequest();
 }
 

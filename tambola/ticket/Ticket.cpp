@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "shell/invite/SendRequest.h"
 #include "shell/sound/SoundManager.h"
+#include "tambola/protocol/TambolaRequests.h"
 #include "tambola/ticket/TicketController.h"
 
 void Ticket::Awake() {
@@ -60,7 +61,7 @@ void Ticket::OnTicketButtonClick() {
     ticketState = TicketState::None;
     if (owner) owner->RemoveUnselectedList(this);
   }
-  SendRequest("Ticket", [&](SocketEventManager& m) { return m.SEND_UCN_DATA(value, mark); });
+  SendRequest("Ticket", [&](SocketEventManager&) { return TambolaRequests::SEND_UCN_DATA(value, mark); });
 }
 
 void Ticket::setSelectedButtons(const std::string& n) {

@@ -11,6 +11,7 @@
 #include "shell/invite/SendRequest.h"
 #include "shell/sound/SoundManager.h"
 #include "tambola/claims/WinningController.h"
+#include "tambola/protocol/TambolaRequests.h"
 #include "tambola/ticket/Ticket.h"
 
 namespace {
@@ -136,7 +137,7 @@ void TicketController::setWinningChips() {
 
 void TicketController::OnclickDeleteBtn() {
   Click();
-  SendRequest("TicketController", [this](SocketEventManager& m) { return m.SEND_DLT_DATA(slotNumber_); });
+  SendRequest("TicketController", [this](SocketEventManager&) { return TambolaRequests::SEND_DLT_DATA(slotNumber_); });
 }
 
 void TicketController::onReceiveDeleteTicket() {

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "shell/anim/PanelAnimations.h"
 #include "shell/sound/SoundManager.h"
+#include "teenpatti/protocol/TeenPattiRequests.h"
 
 void SelectVariationsController::onClickButtons(const std::string& btnName) {
   if (auto* sounds = SoundManager::Inst) sounds->PlaySoundTeenPatti(sounds->ButtonClick);
@@ -25,7 +26,7 @@ void SelectVariationsController::onClickButtons(const std::string& btnName) {
   }
   if (GS::Inst) GS::Inst->variatoinsType = kind;
   if (SocketEventManager::Inst && SocketHandler::Inst)
-    SocketHandler::Inst->SendData(SocketEventManager::Inst->SEND_GV_DATA(mode));
+    SocketHandler::Inst->SendData(TeenPattiRequests::SEND_GV_DATA(mode));
 }
 
 void SelectVariationsController::onCloseBtn() {

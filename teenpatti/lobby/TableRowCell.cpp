@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "teenpatti/protocol/TeenPattiRequests.h"
 
 namespace {
 
@@ -57,6 +58,6 @@ bool TableRowCell::SendPlay(const std::string& mode) const {
     eng::LogError("table row: no link to send on");
     return false;
   }
-  SocketHandler::Inst->SendData(SocketEventManager::Inst->SEND_PLAYTP_DATA(boot, mode));
+  SocketHandler::Inst->SendData(TeenPattiRequests::SEND_PLAYTP_DATA(boot, mode));
   return true;
 }

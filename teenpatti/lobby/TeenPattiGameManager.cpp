@@ -1,4 +1,5 @@
 #include "teenpatti/lobby/TeenPattiGameManager.h"
+#include "teenpatti/protocol/TeenPattiRequests.h"
 
 #include "core/BasicStuff.h"
 #include "core/GS.h"
@@ -24,6 +25,10 @@ eng::GameObject* BoxOf(eng::GameObject* popup) { return popup ? popup->Find("BG"
 
 void Send(EventEnvelope (SocketEventManager::*build)()) {
   if (SocketEventManager::Inst && SocketHandler::Inst) SocketHandler::Inst->SendData((SocketEventManager::Inst->*build)());
+}
+
+void Send(EventEnvelope (*build)()) {
+  if (SocketEventManager::Inst && SocketHandler::Inst) SocketHandler::Inst->SendData(build());
 }
 
 
@@ -72,8 +77,8 @@ void TeenPattiGameManager::open(eng::GameObject* popup, eng::GameObject* box) {
 void TeenPattiGameManager::onClickButtons(const std::string& btnName) {
   if (auto* sounds = SoundManager::Inst) sounds->PlaySoundTeenPatti(sounds->ButtonClick);
   if (btnName == "PlayNow") {
-    Send(&SocketEventManager::SEND_BL_DATA);
-    Send(&SocketEventManager::SEND_BVL_DATA);
+    Send(&TeenPattiRequests::SEND_BL_DATA);
+    Send(&TeenPattiRequests::SEND_BVL_DATA);
     if (GS::Inst) GS::Inst->teenPattiType = GS::TeenPattiType::PlayNow;
   } else if (btnName == "Variations") {
     open(variationsPanel.get(), BoxOf(variationsPanel.get()));

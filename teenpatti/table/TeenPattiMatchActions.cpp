@@ -15,6 +15,7 @@
 #include "shell/anim/PanelAnimations.h"
 #include "shell/loading/LudoLoading.h"
 #include "shell/sound/SoundManager.h"
+#include "teenpatti/protocol/TeenPattiRequests.h"
 #include "teenpatti/table/TableLook.h"
 #include "teenpatti/table/TeenPattiCardController.h"
 #include "teenpatti/table/TeenPattiMatchController.h"
@@ -63,16 +64,16 @@ void TeenPattiMatchController::OnClickButtons(const std::string& btnName) {
   if (sends && !requests) return;
   if (btnName == "Chaal") {
     const int amount = BasicStuff::ParseInt(chaalValue ? chaalValue.get()->text : std::string());
-    sendAction(requests->SEND_CHAL_DATA(turnSeat(), amount), true);
+    sendAction(TeenPattiRequests::SEND_CHAL_DATA(turnSeat(), amount), true);
   } else if (btnName == "See") {
     TableLook::Hide(seeButton.get());
-    sendAction(requests->SEND_SEE_CARD_DATA(turnSeat()), false);
+    sendAction(TeenPattiRequests::SEND_SEE_CARD_DATA(turnSeat()), false);
   } else if (btnName == "Pack") {
-    sendAction(requests->SEND_PACK_DATA(turnSeat()), true);
+    sendAction(TeenPattiRequests::SEND_PACK_DATA(turnSeat()), true);
   } else if (btnName == "Show") {
-    sendAction(requests->SEND_SHOW_DATA(), true);
+    sendAction(TeenPattiRequests::SEND_SHOW_DATA(), true);
   } else if (btnName == "SideShow") {
-    sendAction(requests->SEND_SIDE_SHOW_DATA(), true);
+    sendAction(TeenPattiRequests::SEND_SIDE_SHOW_DATA(), true);
   } else if (btnName == "AccepttSideShow") {
     answerSideShow("accept_req");
   } else if (btnName == "CancleSideShow") {
@@ -81,7 +82,7 @@ void TeenPattiMatchController::OnClickButtons(const std::string& btnName) {
     TableLook::Show(exitPopUp.get());
     OpenPanelWithAnim(exitPopUpBG.get());
   } else if (btnName == "exitYes") {
-    Send(requests->SEND_BL_DATA());
+    Send(TeenPattiRequests::SEND_BL_DATA());
     if (auto* overlay = LudoLoading::Inst) overlay->OpenLoadingScreen(LudoLoading::kPleaseWait);
     StartCoroutine(LoadScene(SceneNames::TeenPattiDashBoard));
   } else if (btnName == "exitNo") {
@@ -101,7 +102,7 @@ void TeenPattiMatchController::answerSideShow(const char* eventName) {
   sideShowPending_ = false;
   ClosePanelWithAnim(sideShowPopup.get());
   CancelInvoke(kCloseSideShow);
-  if (auto* requests = Requests()) Send(requests->SEND_AccDeni_DATA(sid1, sid2, eventName));
+  if (Requests()) Send(TeenPattiRequests::SEND_AccDeni_DATA(sid1, sid2, eventName));
 }
 
 void TeenPattiMatchController::OnReceiveSideSHow(const EventEnvelope& data) {

@@ -4,67 +4,16 @@
 #include <set>
 #include <string>
 
-#include "core/Config_Server.h"
 #include "core/GS.h"
-#include "core/NetworkCheck.h"
-#include "core/SettingsKeys.h"
 #include "core/SocketEventManager.h"
 #include "core/SocketHandler.h"
 #include "engine/Engine.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Settings.h"
+#include "tests/support/RequestFixture.h"
 
 namespace {
 
 using nlohmann::ordered_json;
-
-// The shared state the builders read, with a distinct value in every field they use.
-class RequestFixture : public ::testing::Test {
- protected:
-  RequestFixture() : config(DeploymentConfig{}) {
-    gs.userinfo.ID = "u1";
-    gs.userinfo.Player_Seat = 1;
-    gs.userinfo.Current_Table_ID = "lt1";
-    gs.userinfo.Name = "Asha";
-    gs.userinfo.DOB = "2001-02-03";
-    gs.userinfo.Gender = "F";
-    gs.userinfo.Email = "a@x.in";
-    gs.userinfo.MobileNo = "98";
-    gs.userinfo.Address = "Addr";
-    gs.userinfo.PinCode = "560001";
-    gs.userinfo.State = "KA";
-    gs.gameinfo.tabelId = "tb1";
-    gs.gameinfo.gameId = "g1";
-    gs.gameinfo.modeId = "m1";
-    gs.table_ID = "tt1";
-    gs.MaxPlayer = 4;
-    gs.DEVICE_ID = "dev1";
-    gs.AT = "fbtok";
-    config.deviceTyp = "android";
-    config.Version = 1.2f;
-    requests.DVCInfo = "Pixel Handheld";
-    requests.OSInfo = "Android 14";
-    link.socketState = SocketState::Open;
-    GS::Inst = &gs;
-    Config_Server::Inst = &config;
-    SocketHandler::Inst = &link;
-    NetworkCheck::_Speed = 1;
-    eng::Settings::SetString(SettingsKeys::FID, "fid1");
-    eng::Settings::SetString(SettingsKeys::GID, "gid1");
-  }
-  ~RequestFixture() override {
-    GS::Inst = nullptr;
-    Config_Server::Inst = nullptr;
-    SocketHandler::Inst = nullptr;
-    eng::Settings::DeleteAll();
-  }
-
-  GS gs;
-  Config_Server config;
-  SocketHandler link;
-  SocketEventManager requests;
-};
 
 using Build = std::function<EventEnvelope(SocketEventManager&)>;
 struct WireCase {
@@ -101,63 +50,11 @@ TEST_F(RequestFixture, EveryBuilderPutsItsExactTextOnTheWire) {
       {"IFPT", [](auto& r) { return r.SEND_IFPT_DATA("r2", "GAME"); },
        R"({"en":"IFPT","data":{"RuId":"r2","type":"GAME","tbid":"tb1"}})"},
       {"RFPT", [](auto& r) { return r.SEND_RFPT_DATA("q1"); }, R"({"en":"RFPT","data":{"request_id":"q1"}})"},
-      {"GMDS", [](auto& r) { return r.SEND_GMDS_DATA(); }, R"({"en":"GMDS","data":{}})"},
-      {"GWA", [](auto& r) { return r.SEND_GWA_DATA(4, 500, true, false, "mm", false); },
-       R"({"en":"GWA","data":{"game_id":"g1","mode_id":"m1","ms":4,"bv":500,"from_plus":false,"is_teamup":true}})"},
-      {"GWA with m_id", [](auto& r) { return r.SEND_GWA_DATA(2, 10, false, true, "mm", true); },
-       R"({"en":"GWA","data":{"game_id":"g1","mode_id":"m1","ms":2,"bv":10,"from_plus":true,"is_teamup":false,)"
-       R"("m_id":"mm"}})"},
-      {"FTAJ", [](auto& r) { return r.SEND_FTAJ_DATA(2, 100, false, "bc", "ONLINE", "red"); },
-       R"({"en":"FTAJ","data":{"uid":"u1","gt":"ONLINE","is_teamup":false,"bv":100,"ms":2,"token":"red"}})"},
-      {"CPT", [](auto& r) { return r.SEND_CPT_DATA(200, 4, "R123", "blue"); },
-       R"({"en":"CPT","data":{"uid":"u1","bv":200,"ms":4,"rn":"R123","token":"blue"}})"},
       {"JFPT", [](auto& r) { return r.SEND_JFPT_DATA("R123", "green"); },
        R"({"en":"JFPT","data":{"uid":"u1","code":"R123","token":"green"}})"},
-      {"PLAYL", [](auto& r) { return r.SEND_PLAYL_DATA(); }, R"({"en":"PLAYL","data":{"tbid":"tb1","ms":4}})"},
       {"LT", [](auto& r) { return r.SEND_LT_DATA(); }, R"({"en":"LT","data":{"uid":"u1"}})"},
       {"RJT", [](auto& r) { return r.SEND_RJT_DATA("u1", ""); }, R"({"en":"RJT","data":{"_id":"u1","gt":""}})"},
-      {"GGML", [](auto& r) { return r.SEND_GGML_DATA(); }, R"({"en":"GGML","data":{}})"},
-      {"RC", [](auto& r) { return r.Send_RC(); }, R"({"en":"RC","data":{"si":1,"tbid":"lt1"}})"},
-      {"MUK", [](auto& r) { return r.SEND_MUK(0, 3, false, 9, 6); },
-       R"({"en":"MUK","data":{"wk":false,"dv":6,"kukari":2}})"},
-      {"MUK with kill",
-       [](auto& r) { return r.SEND_MUK_WITH_KILL(0, 1, true, 2, 3, ordered_json::parse(R"([{"osi":2,"okukari":0}])"), 5); },
-       R"({"en":"MUK","data":{"wk":true,"kukari":0,"dv":5,"kill":[{"osi":2,"okukari":0}]}})"},
-      {"UADR", [](auto& r) { return r.Auto_Turn_UDAR(true); }, R"({"en":"UADR","data":{"isAuto":true}})"},
-      {"GACM", [](auto& r) { return r.SEND_GACM_DATA(); }, R"({"en":"GACM","data":{}})"},
-      {"SMIT", [](auto& r) { return r.SEND_SMIT_DATA("Hi \"all\""); },
-       R"({"en":"SMIT","data":{"t_id":"tb1","text":"Hi \"all\""}})"},
-      {"SEMOJI", [](auto& r) { return r.SEND_SEMOJI_DATA("e5"); }, R"({"en":"SEMOJI","data":{"t_id":"tb1","eid":"e5"}})"},
-      {"GAT", [](auto& r) { return r.SEND_GAT_DATA(); }, R"({"en":"GAT","data":{}})"},
-      {"FTAJT", [](auto& r) { return r.SEND_FTAJT_DATA(2, 50, "blitz"); },
-       R"({"en":"FTAJT","data":{"ticket":2,"bv":50,"mode":"blitz"}})"},
-      {"UCN", [](auto& r) { return r.SEND_UCN_DATA(45, true); }, R"({"en":"UCN","data":{"no":45,"state":true}})"},
-      {"CLAIM", [](auto& r) { return r.SEND_CLAIM_DATA(300, "topLine", 2); },
-       R"({"en":"CLAIM","data":{"chips":300,"ticketNo":2,"claim":"topLine"}})"},
-      {"DLT", [](auto& r) { return r.SEND_DLT_DATA(3); }, R"({"en":"DLT","data":{"ticketNo":3}})"},
       {"LTT", [](auto& r) { return r.SEND_LTT_DATA(); }, R"({"en":"LTT","data":{"uid":"u1"}})"},
-      {"CPTT", [](auto& r) { return r.SEND_CPTT_DATA(20, 10, "T55", "Diwali"); },
-       R"({"en":"CPTT","data":{"uid":"u1","bv":20,"ms":10,"rn":"T55","pn":"Diwali"}})"},
-      {"JFPTT", [](auto& r) { return r.SEND_JFPTT_DATA(20, "T55"); },
-       R"({"en":"JFPTT","data":{"uid":"u1","bv":20,"code":"T55"}})"},
-      {"PLAY", [](auto& r) { return r.SEND_PLAY_DATA(); }, R"({"en":"PLAY","data":{"tbid":"tt1","ms":4}})"},
-      {"JPT", [](auto& r) { return r.SEND_JPT_DATA("tb9", 20); }, R"({"en":"JPT","data":{"tbid":"tb9","bv":20}})"},
-      {"ATR", [](auto& r) { return r.SEND_ATR_DATA("q2", "s3", "tb9", 20); },
-       R"({"en":"ATR","data":{"tbid":"tb9","request_id":"q2","s":"s3","bv":20}})"},
-      {"BL", [](auto& r) { return r.SEND_BL_DATA(); }, R"({"en":"BL","data":{"uid":"u1"}})"},
-      {"BVL", [](auto& r) { return r.SEND_BVL_DATA(); }, R"({"en":"BVL","data":{"uid":"u1"}})"},
-      {"GV", [](auto& r) { return r.SEND_GV_DATA("joker"); }, R"({"en":"GV","data":{"mode":"joker"}})"},
-      {"PLAYTP", [](auto& r) { return r.SEND_PLAYTP_DATA(100, "tnormal"); },
-       R"({"en":"PLAYTP","data":{"uid":"u1","bv":100,"mode":"tnormal"}})"},
-      {"CHAL", [](auto& r) { return r.SEND_CHAL_DATA(2, 40); }, R"({"en":"CHAL","data":{"uid":"u1","tu":2,"chal":40}})"},
-      {"SEE_CARD", [](auto& r) { return r.SEND_SEE_CARD_DATA(2); }, R"({"en":"SEE_CARD","data":{"tu":2,"uid":"u1"}})"},
-      {"PACK", [](auto& r) { return r.SEND_PACK_DATA(2); }, R"({"en":"PACK","data":{"uid":"u1","tu":2}})"},
-      {"SHOW", [](auto& r) { return r.SEND_SHOW_DATA(); }, R"({"en":"SHOW","data":{"oid":""}})"},
-      {"SideShow", [](auto& r) { return r.SEND_SIDE_SHOW_DATA(); }, R"({"en":"SideShow","data":{"uid":"u1"}})"},
-      {"declain_req", [](auto& r) { return r.SEND_AccDeni_DATA("1", "4", "declain_req"); },
-       R"({"en":"declain_req","data":{"tid":"tt1","sid1":"1","sid2":"4"}})"},
-      {"accept_req", [](auto& r) { return r.SEND_AccDeni_DATA("0", "2", "accept_req"); },
-       R"({"en":"accept_req","data":{"tid":"tt1","sid1":"0","sid2":"2"}})"},
       {"BUY", [](auto& r) { return r.SEND_BUY_DATA("p1"); }, R"({"en":"BUY","data":{"planid":"p1"}})"},
       {"LB", [](auto& r) { return r.SEND_LB_DATA("weekly"); }, R"({"en":"LB","data":{"uid":"u1","Filter":"weekly"}})"},
       {"FM", [](auto& r) { return r.SEND_FM_DATA("Nice", "r@x.in", "ops"); },
@@ -194,25 +91,6 @@ TEST_F(RequestFixture, TestWinDrawsEverySeatFromZeroToTwo) {
     ASSERT_EQ(envelope.dump(), R"({"en":"TEST_WIN","data":{"t_id":"lt1","si":0}})");
   }
   EXPECT_EQ(seats.size(), 3u);
-}
-
-TEST_F(RequestFixture, RollSeatIsThePartnersOnlyWhenThePartnerLeftAndItIsNotOurTurn) {
-  struct Case {
-    int ownSeat;
-    bool userTurn;
-    bool partnerLeft;
-    int si;
-  };
-  const Case cases[] = {
-      {1, false, true, 3}, {2, false, true, 0}, {0, false, true, 2}, {3, false, true, 1},
-      {1, true, true, 1},  {1, false, false, 1}, {2, true, false, 2}, {-1, false, true, -1},
-  };
-  for (const auto& c : cases) {
-    gs.userinfo.Player_Seat = c.ownSeat;
-    gs.UserTurn = c.userTurn;
-    gs.Partner_Left = c.partnerLeft;
-    EXPECT_EQ(requests.Send_RC()["data"]["si"], c.si) << c.ownSeat << c.userTurn << c.partnerLeft;
-  }
 }
 
 TEST_F(RequestFixture, SignUpConsumesTheJoinCodeAndTheNextOneSendsItEmpty) {
@@ -256,21 +134,10 @@ TEST_F(RequestFixture, SignUpKeepsTheUploadFlagOnlyWhileTheLinkIsClosedOrFailed)
   }
 }
 
-TEST_F(RequestFixture, MoveRequestsLogTheCaptureFlag) {
-  eng::Log::Capture(true);
-  requests.SEND_MUK(0, 1, false, 0, 2);
-  requests.SEND_MUK_WITH_KILL(0, 1, true, 1, 1, ordered_json::array(), 2);
-  const std::string log = eng::Log::Captured();
-  eng::Log::Capture(false);
-  EXPECT_NE(log.find("IS CAN KILL OR NOT EVENT SEND :::::False"), std::string::npos) << log;
-  EXPECT_NE(log.find("IS CAN KILL OR NOT EVENT SEND :::::True"), std::string::npos) << log;
-}
-
 TEST(RequestCatalogue, BuildsWithoutTheSharedStateInsteadOfCrashing) {
   ASSERT_EQ(GS::Inst, nullptr);
   SocketEventManager requests;
   EXPECT_EQ(requests.SEND_PD_DATA().dump(), R"({"en":"PD","data":{"uid":""}})");
-  EXPECT_EQ(requests.Send_RC().dump(), R"({"en":"RC","data":{"si":0,"tbid":""}})");
 }
 
 TEST(RequestCatalogue, WakeFillsTheDeviceTextsAndDestroyClearsTheInstance) {

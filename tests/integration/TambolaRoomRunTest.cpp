@@ -110,7 +110,8 @@ TEST(TambolaRoomRun, ARefusedJoinClosesThePanel) {
       "at 1.2 tap joinTable",
       // The refusal comes a second later and the panel is gone 2.1 s after it; then the lobby
       // under it takes taps again.
-      "at 5.5 tap PlayBlitz",
+      "when hidden CreateJoin within 10",
+      "at 0.3 tap PlayBlitz",
       "when visible BuyPlay within 10",
       "at 0.3 quit",
   };

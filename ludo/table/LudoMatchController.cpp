@@ -43,13 +43,6 @@ void CloseOverlay() {
   if (auto* overlay = LudoLoading::Inst) overlay->CloseLoadingScreen();
 }
 
-// A seat of the snapshot (0 to 3, or -1 for none where allowed); any other ends the snapshot.
-int SnapshotSeat(const EventEnvelope& data, const char* key, bool allowNone) {
-  const int seat = BasicStuff::ReadInt(data, key);
-  if ((seat >= 0 && seat <= 3) || (allowNone && seat == -1)) return seat;
-  throw BadValue(std::string(key) + " " + std::to_string(seat) + " is no seat");
-}
-
 void ForEachToken(LudoHomeController* yard, const std::function<void(LudoPlayer&)>& fn) {
   if (!yard) return;
   for (auto& ref : yard->All_player)
@@ -315,41 +308,36 @@ LudoPlayer* LudoMatchController::ReceivePASSHomePlayer(LudoHomeController* ap, i
   return ap ? ap->Token(pn) : nullptr;
 }
 
-bool LudoMatchController::checkPlayerInListOrNot(const nlohmann::ordered_json& data, int /*player*/) const {
+bool LudoMatchController::checkPlayerInListOrNot(const std::vector<TableEventReader::Player>& players, int /*player*/) const {
   bool found = false;
-  if (!data.is_array()) return false;
-  for (auto& entry : data) {
-    eng::LogInfo("ALl Player Data >>> " + entry.dump() + "this player == " + std::to_string(match_detail.Player_id));
-    if (entry.is_object() && entry.contains("si") && BasicStuff::ToInt(entry["si"]) == OwnSeat()) found = true;
+  for (const auto& p : players) {
+    eng::LogInfo("ALl Player Data >>> seat " + std::to_string(p.seat) + "this player == " + std::to_string(match_detail.Player_id));
+    found = found || p.seat == OwnSeat();
   }
   return found;
 }
 
-void LudoMatchController::SetBoardDataWhenTimeStart(const nlohmann::ordered_json& data, int /*player*/) {
-  if (!data.is_array()) return;
-  for (auto& entry : data) {
-    if (!entry.is_object() || !entry.contains("si") || !entry.contains("dvp") || !entry["dvp"].is_array()) continue;
-    const int seat = BasicStuff::ToInt(entry["si"]);
-    auto* panel = seat >= 0 && seat <= 3 ? Panel(seat) : nullptr;
+void LudoMatchController::SetBoardDataWhenTimeStart(const std::vector<TableEventReader::Player>& players, int /*player*/) {
+  for (const auto& p : players) {
+    if (!p.steps) continue;
+    auto* panel = Panel(p.seat);
     auto* yard = panel ? ReceivePASSPlayer(panel->tokenColor) : nullptr;
-    if (!Classic() && seat == ActivePlayer && entry.contains("is_kill")) {
-      IsTokenKilled = BasicStuff::ToBool(entry["is_kill"]);
+    if (!Classic() && p.seat == ActivePlayer && p.killed) {
+      IsTokenKilled = *p.killed;
       eng::LogInfo("Active Player   =====>>> " + std::to_string(ActivePlayer));
-      eng::LogInfo("PID >>>>> " + std::to_string(seat));
+      eng::LogInfo("PID >>>>> " + std::to_string(p.seat));
     }
     if (!yard) {
-      eng::LogWarning("snapshot seat " + std::to_string(seat) + " has no yard on this board");
+      eng::LogWarning("snapshot seat " + std::to_string(p.seat) + " has no yard on this board");
       continue;
     }
-    const auto& dvp = entry["dvp"];
-    for (std::size_t b = 0; b < dvp.size(); ++b) {
+    const auto& steps = *p.steps;
+    for (std::size_t b = 0; b < steps.size(); ++b) {
       auto* token = yard->Token(static_cast<int>(b) + 1);
-      if (!token) continue;  // more values than tokens, or a yard emptied by a leave
-      const int value = BasicStuff::ToInt(dvp[b]);
-      if (!Classic() && value == -1 && entry.contains("dvl") && entry["dvl"].is_array())
-        for (auto& lap : entry["dvl"])
-          if (BasicStuff::ToInt(lap) == static_cast<int>(b)) token->roundCompleted = true;
-      token->SetPlayerPosition(value + 1);
+      if (!token) continue;  // a yard emptied by a leave
+      const bool lap = std::find(p.laps.begin(), p.laps.end(), static_cast<int>(b)) != p.laps.end();
+      if (!Classic() && steps[b] == -1 && lap) token->roundCompleted = true;
+      token->SetPlayerPosition(steps[b] + 1);
     }
   }
 }
@@ -374,10 +362,10 @@ void LudoMatchController::ClearTokens() {
 
 // A client started again holds no colour (or an earlier match's): the board is turned to the
 // snapshot's before its tokens are made, so every seat has its yard.
-void LudoMatchController::TurnBoardToOwnColour(const EventEnvelope& data, int own) {
-  if (!data.contains("pi") || !GS::Inst) return;
+void LudoMatchController::TurnBoardToOwnColour(const EventEnvelope& pi, int own) {
+  if (!GS::Inst) return;
   std::string& held = GS::Inst->userinfo.tokenColor;
-  const std::string colour = LudoTableEvents::OwnColour(data["pi"], own, held);
+  const std::string colour = LudoTableEvents::OwnColour(pi, own, held);
   if (colour == held) return;
   eng::LogInfo("RJT_GTI: own colour " + colour + " from the snapshot");
   held = colour;
@@ -389,74 +377,72 @@ eng::Routine LudoMatchController::RJT_GTI_SET(EventEnvelope data) {
     eng::LogWarning("RJT_GTI: a game on this device is played, event dropped");
     co_return;
   }
-  std::optional<int> own;
-  if (!Rejoined([&] { own = BeginRejoin(data); }) || !own) co_return;
+  const auto snapshot = ReadRejoin(data);
+  if (!snapshot) co_return;
+  BeginRejoin(*snapshot);
   co_await eng::NextFrame();
   // The table may have gone during the frame: look it up again.
   auto* mc = Inst;
   if (mc != this || !GameManager::Inst || destroyed()) co_return;
-  Rejoined([&] { FinishRejoin(data, *own); });
+  FinishRejoin(*snapshot);
 }
 
-// A snapshot that cannot be applied ends with the board's overlay closed: the exit stays in reach.
-bool LudoMatchController::Rejoined(const std::function<void()>& step) {
+// A snapshot that cannot be applied ends with the board's overlay closed: the exit stays in
+// reach. So does one of a decided game, which only asks for the result.
+std::optional<TableEventReader::Snapshot> LudoMatchController::ReadRejoin(const EventEnvelope& data) {
   try {
-    step();
-    return true;
+    if (!BasicStuff::ReadBool(data, "winner_declare")) return TableEventReader::ReadSnapshot(data, EndStep(), !Classic());
+    if (SoundManager::Inst) SoundManager::Inst->OnMusic = true;
+    if (SocketHandler::Inst && SocketEventManager::Inst)
+      SocketHandler::Inst->SendData(LudoRequests::SEND_GGML_DATA());
   } catch (const ReadError& e) {
     eng::LogWarning(std::string("RJT_GTI not applied: ") + e.what());
   }
   CloseOverlay();
-  return false;
+  return std::nullopt;
 }
 
-std::optional<int> LudoMatchController::BeginRejoin(EventEnvelope& data) {
+void LudoMatchController::BeginRejoin(const TableEventReader::Snapshot& s) {
   if (SoundManager::Inst) SoundManager::Inst->OnMusic = true;
-  if (BasicStuff::ReadBool(data, "winner_declare")) {
-    if (SocketHandler::Inst && SocketEventManager::Inst)
-      SocketHandler::Inst->SendData(LudoRequests::SEND_GGML_DATA());
-    // The board opened the overlay; nothing else will close it.
-    CloseOverlay();
-    return std::nullopt;
-  }
   GS& gs = *GS::Inst;
   gs.isCanRejoin = false;
   ClearTokens();
-  gs.MaxPlayer = BasicStuff::ReadInt(data, "ap");
-  gs.IsTeamUp = BasicStuff::ReadBool(data, "is_teamup");
-  const int own = SnapshotSeat(data, "si", false);
-  gs.userinfo.Player_Seat = own;
-  gs.userinfo.ID = BasicStuff::Read(data, "uid");
-  gs.bootData.bootValue = BasicStuff::ReadInt(data, "bv");
-  // Only the table's seats are read, each once, by every step below.
-  data["pi"] = SeatEntries::Of(BasicStuff::At(data, "pi"), LudoTableEvents::kSeats, "si", "RJT_GTI");
-  return own;
+  gs.MaxPlayer = s.players;
+  gs.IsTeamUp = s.teamUp;
+  gs.userinfo.Player_Seat = s.seat;
+  gs.userinfo.ID = s.user;
+  gs.bootData.bootValue = s.boot;
 }
 
-void LudoMatchController::FinishRejoin(const EventEnvelope& data, int own) {
+void LudoMatchController::FinishRejoin(const TableEventReader::Snapshot& s) {
   GS& gs = *GS::Inst;
-  TurnBoardToOwnColour(data, own);
-  if (!LudoTableEvents::TAD_DATA_SET(data)) return;
-  const auto& pi = BasicStuff::At(data, "pi");
-  if (!checkPlayerInListOrNot(pi, own)) {
+  const int own = s.seat;
+  TurnBoardToOwnColour(s.pi, own);
+  if (const std::string why = LudoTableEvents::SetupRefused(); !why.empty()) {
+    eng::LogWarning("RJT_GTI not applied: " + why);
+    CloseOverlay();
+    return;
+  }
+  LudoTableEvents::ApplySetup(s.setup);
+  if (!checkPlayerInListOrNot(s.setup.seated, own)) {
     CloseOverlay();
     if (LudoGS::Inst) LudoGS::Inst->ISWinner = true;
     RESET_turn();
     return;
   }
-  ActivePlayer = SnapshotSeat(data, "tos", true);
+  ActivePlayer = s.active;
   eng::LogInfo("GET ACTIVE PLAYER______" + std::to_string(ActivePlayer));
-  const int uldv = BasicStuff::ReadInt(data, "uldv");
-  if (uldv >= 1 && uldv <= 6) dicenumber = uldv;
-  else eng::LogWarning("RJT_GTI: dice value " + std::to_string(uldv) + " out of range");
-  SetBoardDataWhenTimeStart(pi, own);
-  const int timer = BasicStuff::ReadInt(data, "Timer");
-  const int tt = BasicStuff::ReadInt(data, "tt");
-  if (tt <= 0 || timer < 0 || timer > tt)
-    throw BadValue("turn time " + std::to_string(timer) + " of " + std::to_string(tt) + " out of range");
+  if (s.dice) dicenumber = *s.dice;
+  else eng::LogWarning("RJT_GTI: uldv is no dice value; the dice keeps " + std::to_string(dicenumber));
+  SetBoardDataWhenTimeStart(s.setup.seated, own);
+  if (!s.turnRefused.empty()) {
+    eng::LogWarning("RJT_GTI turn not applied: " + s.turnRefused);
+    CloseOverlay();
+    return;
+  }
+  const int timer = s.timer, tt = s.turnLength;
   if (LudoGS::Inst) LudoGS::Inst->totalSecond = static_cast<float>(tt);
   timerstart = static_cast<float>(tt - timer);
-  BasicStuff::At(data, "leave_players");
   auto* gm = GameManager::Inst;
   if (ActivePlayer != -1) {
     eng::LogInfo("Remaining Time " + std::to_string(tt - timer));
@@ -476,7 +462,7 @@ void LudoMatchController::FinishRejoin(const EventEnvelope& data, int own) {
         if (SoundManager::Inst) SoundManager::Inst->PlaySound(SoundManager::Inst->UserTurn);
       } else if (gs.IsPartnerMatchMaking(ActivePlayer)) {
         gs.UserTurn = false;
-        gs.Partner_Left = BasicStuff::ReadBool(data, "partner_left");
+        gs.Partner_Left = s.partnerLeft;
         if (gs.Partner_Left) {
           ++gs.LastTurn;
           eng::LogInfo("<color=green>  Partner Turn from Rejoin </color>");
@@ -488,9 +474,9 @@ void LudoMatchController::FinishRejoin(const EventEnvelope& data, int own) {
         }
       }
     }
-    if (BasicStuff::ReadBool(data, "isAuto") && panel)
+    if (s.autoPlay && panel)
       if (auto* dice = panel->dice()) dice->OnClickAutoBtn();
-    if (BasicStuff::Read(data, "r_status") == "RD" && panel)
+    if (s.rolled && panel)
       if (auto* dice = panel->dice()) {
         if (ActivePlayer == own) {
           panel->ShowArrow(false);

@@ -13,6 +13,7 @@
 #include "engine/time/Routine.h"
 #include "ludo/table/LudoTypes.h"
 #include "ludo/table/MatchDetail.h"
+#include "ludo/table/TableEventReader.h"
 
 class LudoBoardController;
 class LudoHomeController;
@@ -81,16 +82,16 @@ class LudoMatchController : public eng::Component {
   void RemovePlayerWhenDisconnect(int rp);
   LudoHomeController* ReceivePASSPlayer(const std::string& tc) const;
   LudoPlayer* ReceivePASSHomePlayer(LudoHomeController* ap, int pn) const;
-  bool checkPlayerInListOrNot(const nlohmann::ordered_json& data, int player) const;
-  void SetBoardDataWhenTimeStart(const nlohmann::ordered_json& data, int player);
+  bool checkPlayerInListOrNot(const std::vector<TableEventReader::Player>& players, int player) const;
+  void SetBoardDataWhenTimeStart(const std::vector<TableEventReader::Player>& players, int player);
 
   // "RJT_GTI": rebuilds the running match from the server's snapshot.
   eng::Routine RJT_GTI_SET(EventEnvelope data);
   // Destroys every token and forgets every list that held them (yards, squares, kill lists,
   // seated players), so a second snapshot leaves nothing dangling or doubled.
   void ClearTokens();
-  // Takes the own colour from the snapshot and turns the board to it when it differs.
-  void TurnBoardToOwnColour(const EventEnvelope& data, int own);
+  // Takes the own colour from the snapshot's players and turns the board to it when it differs.
+  void TurnBoardToOwnColour(const EventEnvelope& pi, int own);
 
   // The yards of the board in seat order (empty while the board has none).
   std::vector<LudoHomeController*> yards() const;
@@ -102,10 +103,10 @@ class LudoMatchController : public eng::Component {
   LudoHomeController* ActiveYardOnly(Players* panel);
   eng::Routine TimerRoutine(eng::Ref<Players> panel, float sec);
   void ResetYards();
-  // The snapshot's steps before and after its frame's wait; each throws ReadError when the
-  // snapshot cannot be applied. BeginRejoin gives the own seat, or nothing once the game is over.
-  std::optional<int> BeginRejoin(EventEnvelope& data);
-  void FinishRejoin(const EventEnvelope& data, int own);
-  // Runs a step; false after closing the overlay with one log line when it could not be applied.
-  static bool Rejoined(const std::function<void()>& step);
+  // The snapshot read whole, or nothing once it has been dealt with: a decided game asks for its
+  // result, a bad snapshot is logged; either way the overlay closes.
+  static std::optional<TableEventReader::Snapshot> ReadRejoin(const EventEnvelope& data);
+  // The snapshot's steps before and after its frame's wait.
+  void BeginRejoin(const TableEventReader::Snapshot& s);
+  void FinishRejoin(const TableEventReader::Snapshot& s);
 };

@@ -1,8 +1,9 @@
 #include "ludo/table/LudoTableEvents.h"
 
+#include <optional>
+
 #include "core/BasicStuff.h"
 #include "core/GS.h"
-#include "core/SeatEntries.h"
 #include "core/SettingsKeys.h"
 #include "core/SocketEventManager.h"
 #include "core/SocketHandler.h"
@@ -25,6 +26,7 @@
 namespace {
 
 using B = BasicStuff;
+using R = TableEventReader;
 
 GS& State() { return *GS::Inst; }
 
@@ -45,6 +47,17 @@ void ArmOwnDice(Players& panel) {
       if (auto* img = glow->GetComponent<eng::Image>()) img->SetEnabled(true);
 }
 
+// The event read whole, or nothing after one log line.
+template <class Value, class Read>
+std::optional<Value> Checked(const char* event, Read&& read) {
+  try {
+    return read();
+  } catch (const ReadError& e) {
+    eng::LogWarning(std::string(event) + " not applied: " + e.what());
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool LudoTableEvents::TableLoaded(const char* event) {
@@ -57,13 +70,6 @@ bool LudoTableEvents::TableLoaded(const char* event) {
     return false;
   }
   return true;
-}
-
-int LudoTableEvents::Seat(const EventEnvelope& data, const char* key, const char* event, bool allowNone) {
-  const int seat = B::ReadInt(data, key);
-  if ((seat >= 0 && seat <= 3) || (allowNone && seat == -1)) return seat;
-  eng::LogWarning(std::string(event) + ": " + key + " " + std::to_string(seat) + " is no seat");
-  return -2;
 }
 
 std::string LudoTableEvents::OwnColour(const EventEnvelope& pi, int own, const std::string& held) {
@@ -87,32 +93,19 @@ std::string LudoTableEvents::OwnColour(const EventEnvelope& pi, int own, const s
 
 void LudoTableEvents::Set_GTI_Data(const EventEnvelope& data) {
   if (!GS::Inst) return;
+  const auto seating = Checked<R::Seating>("GTI", [&] { return R::ReadSeating(data); });
+  if (!seating) return;
   GS& gs = State();
   eng::Screen::SetSleepTimeout(eng::Screen::kSleepNever);
   SetMusic(false);
-  gs.gameinfo.tabelId = gs.userinfo.Current_Table_ID = B::Read(data, "_id");
+  gs.gameinfo.tabelId = gs.userinfo.Current_Table_ID = seating->table;
   eng::LogInfo("11111111111111111");
-  const bool teamUp = B::ReadBool(data, "is_teamup");
-  const int seat = Seat(data, "si", "GTI");
-  if (seat < 0) return;
-  gs.IsTeamUp = teamUp;
-  gs.userinfo.Player_Seat = seat;
-  gs.bootData.bootValue = B::ReadInt(data, "bv");
-  gs.userinfo.ID = B::Read(data, "uid");
-  if (B::Read(data, "gt") == "normal") gs.gameTableType = GS::GameTableType::normal;
-  const auto& pi = B::At(data, "pi");
-  if (!pi.is_array()) return;
-  for (const auto& e : pi) {
-    if (!Entry(e)) continue;
-    if (B::Read(e, "uid") == gs.userinfo.ID) {
-      const std::string colour = B::Read(e, "token");
-      if (LudoColors::CycleIndex(colour) < 0) {
-        eng::LogWarning("GTI: own colour \"" + colour + "\" is none of the four");
-        continue;
-      }
-      gs.userinfo.tokenColor = colour;
-    }
-  }
+  gs.IsTeamUp = seating->teamUp;
+  gs.userinfo.Player_Seat = seating->seat;
+  gs.bootData.bootValue = seating->boot;
+  gs.userinfo.ID = seating->user;
+  if (seating->normal) gs.gameTableType = GS::GameTableType::normal;
+  if (seating->colour) gs.userinfo.tokenColor = *seating->colour;
 }
 
 bool LudoTableEvents::TAD_DATA_SET(const EventEnvelope& data) {
@@ -122,7 +115,8 @@ bool LudoTableEvents::TAD_DATA_SET(const EventEnvelope& data) {
   }
   std::string why;
   try {
-    why = ApplyTAD(data);
+    why = SetupRefused();
+    if (why.empty()) ApplySetup(R::ReadSetup(data));
   } catch (const ReadError& e) {
     why = e.what();
   }
@@ -133,49 +127,48 @@ bool LudoTableEvents::TAD_DATA_SET(const EventEnvelope& data) {
   return false;
 }
 
-std::string LudoTableEvents::ApplyTAD(const EventEnvelope& data) {
+std::string LudoTableEvents::SetupRefused() {
+  const int own = State().userinfo.Player_Seat;
+  if (own < 0 || own > 3) return "the own seat is not known";
+  // Applied twice, the players and their tokens would be doubled; a return rebuilds from RJT_GTI.
+  if (!LudoMatchController::Inst->match_detail.player_info.empty()) return "a match is already set up at this table";
+  return "";
+}
+
+void LudoTableEvents::ApplySetup(const TableEventReader::Setup& setup) {
   GS& gs = State();
   SetMusic(true);
   eng::LogInfo("Player Seat Index " + std::to_string(gs.userinfo.Player_Seat));
-  if (gs.userinfo.Player_Seat < 0 || gs.userinfo.Player_Seat > 3) return "the own seat is not known";
   auto& gm = *GameManager::Inst;
   auto& mc = *LudoMatchController::Inst;
-  // Applied twice, the players and their tokens would be doubled; a return rebuilds from RJT_GTI.
-  if (!mc.match_detail.player_info.empty()) return "a match is already set up at this table";
-  const EventEnvelope pi = SeatEntries::Of(B::At(data, "pi"), kSeats, "si", "TAD");
-  for (const auto& e : pi)
-    if (const int si = B::ReadInt(e, "si"); si < 0 || si > 3) return "si " + std::to_string(si) + " is no seat";
-  gs.MaxPlayer = B::ReadInt(data, "ap");
-  gs.IsTeamUp = B::ReadBool(data, "is_teamup");
-  gs.bootData.bootValue = B::ReadInt(data, "bv");
-  gs.userinfo.Current_Table_ID = gs.gameinfo.tabelId = B::Read(data, "_id");
+  gs.MaxPlayer = setup.players;
+  gs.IsTeamUp = setup.teamUp;
+  gs.bootData.bootValue = setup.boot;
+  gs.userinfo.Current_Table_ID = gs.gameinfo.tabelId = setup.table;
   gm.Player_ID = gs.userinfo.ID;
   gm.ActivePlayerList.clear();
   gm.SetPlayerSeatIndex(gs.userinfo.Player_Seat);
-  gs.gameTableType = B::Read(data, "gt") == "normal" ? GS::GameTableType::normal : GS::GameTableType::Private;
-  for (const auto& e : pi) {
-    const int si = B::ReadInt(e, "si");
-    auto* panel = gm.GetPlayerSetIndex(si);
+  gs.gameTableType = setup.normal ? GS::GameTableType::normal : GS::GameTableType::Private;
+  for (const auto& player : setup.seated) {
+    auto* panel = gm.GetPlayerSetIndex(player.seat);
     if (!panel) continue;
-    const auto& ui = B::At(e, "ui");
     panel->GeneRatePlayer();
-    panel->ShowName(B::Read(ui, "un"));
+    panel->ShowName(player.name);
     panel->gameObject().rect().SetScale(1);
     if (auto* chat = panel->gameObject().Find("BG/ChatOption")) chat->rect().SetScale(1);
     gm.ActivePlayerList.emplace_back(panel);
     PlayerInfo info;
-    info.index = info.id = si;
-    info.name = B::Read(ui, "un");
-    info.profile_pic = B::Read(ui, "pp");
+    info.index = info.id = player.seat;
+    info.name = player.name;
+    info.profile_pic = player.picture;
     // An entry that names no colour has the one its seat shows on this board.
-    info.tokenName = ui.contains("token") ? B::Read(ui, "token") : panel->tokenColor;
+    info.tokenName = player.colour.value_or(panel->tokenColor);
     mc.match_detail.player_info.push_back(info);
   }
   mc.SETUP_Player();
   // Seats nobody took show no panel.
   for (auto* y : mc.yards())
     if (y->player < 0) y->DisableplayerProfile();
-  return "";
 }
 
 void LudoTableEvents::UTS_Set_Data(const EventEnvelope& data) {
@@ -189,11 +182,12 @@ void LudoTableEvents::UTS_Set_Data(const EventEnvelope& data) {
       SocketHandler::Inst->SendData(SocketEventManager::Inst->SEND_RJT_DATA(gs.userinfo.ID, ""));
     return;
   }
-  const int si = Seat(data, "si", "UTS");
-  if (si < 0) return;
+  const auto turn = Checked<R::Turn>("UTS", [&] { return R::ReadTurn(data, gs); });
+  if (!turn) return;
+  const int si = turn->seat;
   mc.Receive_tstResetTurn();
   mc.ActivePlayer = si;
-  gs.IsThirdSix = B::ReadBool(data, "IsTtsix");
+  gs.IsThirdSix = turn->thirdSix;
   for (auto& ref : gm.ActivePlayerList)
     if (auto* p = ref.get()) {
       if (auto* dice = p->dice()) {
@@ -218,6 +212,7 @@ void LudoTableEvents::UTS_Set_Data(const EventEnvelope& data) {
   if (panel && panel->dice() && LudoGS::Inst)
     if (auto* img = panel->dice()->image()) img->sprite = LudoGS::Inst->ReloadDice;
   auto* ownPanel = gm.GetPlayerSetIndex(own);
+  const std::string dice = std::to_string(turn->dice);
   if (si == own) {
     gs.UserTurn = true;
     ++gs.LastTurn;
@@ -228,10 +223,10 @@ void LudoTableEvents::UTS_Set_Data(const EventEnvelope& data) {
       if (eng::Settings::GetInt(SettingsKeys::SOUND) == 1) panel->PlayTurnSound();
     }
     if (eng::Settings::GetInt(SettingsKeys::VIBRATE) == 1) eng::Vibration::Vibrate();
-    eng::LogInfo("<color> Dice Value " + B::Read(data, "dv"));
+    eng::LogInfo("<color> Dice Value " + dice);
   } else if (gs.IsPartnerMatchMaking(si)) {
     gs.UserTurn = false;
-    gs.Partner_Left = B::ReadBool(data, "partner_left");
+    gs.Partner_Left = turn->partnerLeft;
     if (gs.Partner_Left) {
       eng::LogInfo("<color=yellow> Partner's Turn </color> ");
       mc.gamePlaystep = GamePlay::RollDice;
@@ -244,19 +239,14 @@ void LudoTableEvents::UTS_Set_Data(const EventEnvelope& data) {
   } else {
     gs.UserTurn = false;
     gs.LastTurn = 0;
-    if (B::Read(data, "uid") == gs.userinfo.ID) {
+    if (turn->ownUser) {
       if (auto* partner = gm.GetPlayerSetIndex(gs.PartnerIndex())) partner->ShowArrow(false);
       if (ownPanel) ownPanel->ShowArrow(false);
     }
   }
-  eng::LogInfo("Dice Number " + B::Read(data, "dv"));
-  mc.IsTokenKilled = B::ReadBool(data, "is_kill");
-  const int dv = B::ReadInt(data, "dv");
-  if (dv < 1 || dv > 6) {
-    eng::LogWarning("UTS: dice value " + std::to_string(dv) + " out of range");
-    return;
-  }
-  mc.dicenumber = dv;
+  eng::LogInfo("Dice Number " + dice);
+  mc.IsTokenKilled = turn->killed;
+  mc.dicenumber = turn->dice;
 }
 
 void LudoTableEvents::RC_Set_Data(const EventEnvelope& data) {
@@ -264,19 +254,20 @@ void LudoTableEvents::RC_Set_Data(const EventEnvelope& data) {
   auto& mc = *LudoMatchController::Inst;
   auto& gm = *GameManager::Inst;
   eng::LogInfo("Dice Number :::::: " + std::to_string(mc.dicenumber));
-  const int si = Seat(data, "si", "RC");
-  const int ak = si < 0 ? -2 : Seat(data, "ak_si", "RC");
-  if (ak < 0) return;
-  mc.ActivePlayer = ak;
+  const auto roll = Checked<R::Roll>("RC", [&] { return R::ReadRoll(data); });
+  if (!roll) return;
+  mc.ActivePlayer = roll->active;
   const int own = State().userinfo.Player_Seat;
-  if (si != own)
+  if (roll->seat != own)
     if (auto* p = gm.GetPlayerSetIndex(own)) p->ShowArrow(false);
-  auto* panel = gm.GetPlayerSetIndex(si);
+  auto* panel = gm.GetPlayerSetIndex(roll->seat);
   if (auto* dice = panel ? panel->dice() : nullptr) dice->ReceiveRollDice(false);
 }
 
 void LudoTableEvents::MUK_SET_DATA(const EventEnvelope& data) {
   if (!TableLoaded("MUK")) return;
+  const auto move = Checked<R::Move>("MUK", [&] { return R::ReadMove(data); });
+  if (!move) return;
   auto& mc = *LudoMatchController::Inst;
   mc.stopMoveEvent();
   for (auto& ref : GameManager::Inst->ActivePlayerList)
@@ -285,38 +276,21 @@ void LudoTableEvents::MUK_SET_DATA(const EventEnvelope& data) {
         dice->StopTimer();
         dice->StopDiceEvent();
       }
-  const int si = Seat(data, "si", "MUK");
-  if (si < 0) return;
-  const int kukari = B::ReadInt(data, "kukari");
-  if (kukari < 0 || kukari > 3) {
-    eng::LogWarning("MUK: token " + std::to_string(kukari) + " out of range");
-    return;
-  }
-  eng::LogInfo("RECIEVE MUK AP " + std::to_string(si) + "  tn" + std::to_string(kukari + 1));
-  const int dv = B::ReadInt(data, "dv");
-  if (dv > 6) {
-    eng::LogWarning("MUK: dice value " + std::to_string(dv) + " out of range");
-    return;
-  }
-  mc.LastDiceNumber = dv;
-  mc.REceiveMovePlayer(si, kukari + 1, data);
+  eng::LogInfo("RECIEVE MUK AP " + std::to_string(move->seat) + "  tn" + std::to_string(move->token));
+  mc.LastDiceNumber = move->dice;
+  mc.REceiveMovePlayer(move->seat, move->token, data);
 }
 
 void LudoTableEvents::KUK_SET(const EventEnvelope& data) {
   if (!TableLoaded("KUK")) return;
+  const auto capture = Checked<R::Capture>("KUK", [&] { return R::ReadCapture(data); });
+  if (!capture) return;
   auto& mc = *LudoMatchController::Inst;
-  const int kukari = B::ReadInt(data, "kukari");
-  const int si = Seat(data, "si", "KUK");
-  if (si < 0) return;
-  if (kukari < 0 || kukari > 3) {
-    eng::LogWarning("KUK: token " + std::to_string(kukari) + " out of range");
-    return;
-  }
   mc.killplayerid.clear();
   mc.killtokenindex.clear();
   GameManager::Inst->KillDataAll = nlohmann::ordered_json::array();
   mc.movement_property = MovementProperty::Kill;
   mc.KillingToken = true;
-  mc.killtokenindex.push_back(kukari + 1);
-  mc.killplayerid.push_back(si);
+  mc.killtokenindex.push_back(capture->token);
+  mc.killplayerid.push_back(capture->seat);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,13 +136,16 @@ TEST_F(LudoRules, SeatMapFromTheOwnSeat) {
 }
 
 TEST_F(LudoRules, SnapshotRestorePutsTokensOnTheirStepsAndSkipsWhatIsNotThere) {
-  auto snapshot = nlohmann::ordered_json::parse(R"([
-    {"si": 1, "dvp": [-1, 4, 56, -1]},
-    {"si": 2, "dvp": [99, -7, 0, 3, 12, 20]},
-    {"si": 9, "dvp": [5]},
-    {"dvp": [5]}])");
+  using Player = TableEventReader::Player;
+  auto seat = [](int si, std::optional<std::vector<int>> steps) {
+    Player p;
+    p.seat = si;
+    p.steps = std::move(steps);
+    return p;
+  };
   table.mc().RemovePlayerWhenDisconnect(3);  // blue left: its yard is empty
-  snapshot.push_back({{"si", 3}, {"dvp", {1, 2, 3, 4}}});
+  const std::vector<Player> snapshot = {seat(1, std::vector<int>{-1, 4, 56, -1}), seat(2, std::vector<int>{56, -1, 0}),
+                                        seat(0, std::nullopt), seat(3, std::vector<int>{1, 2, 3, 4})};
   table.mc().SetBoardDataWhenTimeStart(snapshot, 0);
   auto steps = [&](char c) {
     std::vector<int> out;
@@ -149,7 +153,7 @@ TEST_F(LudoRules, SnapshotRestorePutsTokensOnTheirStepsAndSkipsWhatIsNotThere) {
     return out;
   };
   EXPECT_EQ(steps('G'), (std::vector<int>{0, 5, 57, 0}));
-  EXPECT_EQ(steps('Y'), (std::vector<int>{57, 0, 1, 4}));  // past the end: the end; below the base: the base
+  EXPECT_EQ(steps('Y'), (std::vector<int>{57, 0, 1, 0}));  // fewer values than tokens: the rest stay
   EXPECT_EQ(table.yard("blue").All_player.size(), 0u);
   EXPECT_EQ(table.app.engine.scenes().Find("Board/Tokens/B1"), nullptr);
   // Token 2 of green stands on its square, laid out there.

@@ -2,10 +2,14 @@
 // cases, rolls, moves, captures and the rejoin snapshot, every request checked as exact text.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/EventEnvelope.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
@@ -39,6 +43,20 @@ Json FourPlayers() {
 }
 
 Json Tad() { return {{"ap", 4}, {"is_teamup", false}, {"bv", 100}, {"_id", "tb-9"}, {"gt", "normal"}, {"pi", FourPlayers()}}; }
+
+Json Snapshot(int timer, Json extra = Json::object()) {
+  Json pi = FourPlayers();
+  pi[1]["dvp"] = {-1, 4, 20, 56};
+  pi[0]["dvp"] = {10, -1, -1, -1};
+  pi[3]["dvp"] = {-1, -1, -1, -1};
+  pi[4]["dvp"] = {-1, -1, -1, -1};
+  Json d = {{"winner_declare", false}, {"ap", 4}, {"is_teamup", false}, {"si", 1}, {"uid", "u-asha"},
+            {"bv", 100}, {"_id", "tb-9"}, {"gt", "normal"}, {"pi", pi}, {"tos", 1}, {"uldv", 4},
+            {"Timer", timer}, {"tt", 26}, {"leave_players", Json::array()}, {"partner_left", false},
+            {"isAuto", false}, {"r_status", ""}};
+  for (auto& [k, v] : extra.items()) d[k] = v;
+  return d;
+}
 
 void SeatOne(GS& gs) {
   gs.userinfo.Player_Seat = 1;
@@ -108,10 +126,13 @@ TEST_F(LudoTableEvents, ATadThatCannotBeAppliedClosesTheOverlayWithOneLine) {
   badSeat["pi"][4]["si"] = 9;
   Json noFee = Tad();
   noFee.erase("bv");
+  Json badColour = Tad();
+  badColour["pi"][3]["ui"]["token"] = "purple";
   const std::vector<Case> cases = {
       {"during a match, without an RTS", true, Tad(), "a match is already set up"},
       {"a seat that is none", false, badSeat, "si 9 is no seat"},
       {"a key missing", false, noFee, "bv"},
+      {"a colour that is none", false, badColour, "token \"purple\" is none of the four colours"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -160,6 +181,113 @@ TEST_F(LudoTableEvents, TurnStartsInEachCase) {
   EXPECT_EQ(table.mc().ActivePlayer, 2);
 }
 
+// Everything of the table that a bad event could touch, as text: turn, dice, tokens, panels,
+// seating, overlay and sounds.
+std::string TableState(LudoTable& table) {
+  auto& mc = table.mc();
+  const GS& gs = *table.app.gs;
+  std::ostringstream out;
+  out << "step " << static_cast<int>(mc.gamePlaystep) << " active " << mc.ActivePlayer << " dice " << mc.dicenumber
+      << " last " << mc.LastDiceNumber << " killed " << mc.IsTokenKilled << " killing " << mc.KillingToken << " kills "
+      << mc.killplayerid.size() << " property " << static_cast<int>(mc.movement_property) << " players "
+      << mc.match_detail.player_info.size() << "\nturn " << gs.UserTurn << gs.LastTurn << gs.Partner_Left
+      << gs.IsThirdSix << " seat " << gs.userinfo.Player_Seat << " colour " << gs.userinfo.tokenColor << " table "
+      << gs.gameinfo.tabelId << " max " << gs.MaxPlayer << " boot " << gs.bootData.bootValue << "\n";
+  for (auto& ref : table.gm().ALLKUKARIS)
+    if (auto* t = ref.get()) out << t->gameObject().name() << "@" << t->MovementStep << (t->movement_able ? "*" : "") << " ";
+  for (const char* name : {"P1", "P2", "P3", "P4"}) {
+    auto& p = table.panel(name);
+    out << "\n" << name << " turn " << p.dice()->myTurn << " arrow " << p.Arrow.get()->activeSelf() << " ring "
+        << p.timerFill.get()->enabled() << " rolling " << p.dice()->rolling();
+  }
+  out << "\noverlay " << LudoLoading::Inst->showing() << " sounds " << table.app.engine.audio().played().size();
+  return out.str();
+}
+
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A bad value in any table event is found before the screen changes: one line in the log, and
+// the table, its picture and the wire as they were.
+TEST_F(LudoTableEvents, ABadEventLeavesTheTableAsItWas) {
+  struct Case {
+    const char* en;
+    Json data;
+    const char* told;  // the one log line's text
+  };
+  auto with = [](Json d, const char* key, Json value) {
+    d[key] = std::move(value);
+    return d;
+  };
+  auto without = [](Json d, const char* key) {
+    d.erase(key);
+    return d;
+  };
+  const Json move = {{"si", 1}, {"kukari", 0}, {"dv", 3}};
+  const Json capture = {{"kukari", 0}, {"si", 0}};
+  const Json roll = {{"si", 1}, {"ak_si", 1}};
+  const Json gti = {{"_id", "tb-3"}, {"is_teamup", false}, {"si", 1}, {"bv", 50}, {"uid", "u-asha"}, {"gt", "normal"},
+                    {"pi", Json::array({{{"uid", "u-asha"}, {"si", 1}, {"token", "green"}}})}};
+  Json purpleSnapshot = Snapshot(5);
+  purpleSnapshot["pi"][1]["ui"]["token"] = "purple";
+  Json farSnapshot = Snapshot(5);
+  farSnapshot["pi"][1]["dvp"] = {-1, 4, 99, 56};
+  Json longSnapshot = Snapshot(5);
+  longSnapshot["pi"][1]["dvp"] = {-1, 4, 20, 56, 3};
+  const std::vector<Case> cases = {
+      {"UTS", with(uts(7, 4), "si", 7), "UTS not applied: si 7 is no seat"},
+      {"UTS", with(uts(1, 4), "si", -1), "UTS not applied: si -1 is no seat"},
+      {"UTS", uts(1, 9), "UTS not applied: dice value 9 out of range"},
+      {"UTS", uts(2, 0), "UTS not applied: dice value 0 out of range"},
+      {"UTS", with(uts(1, 4), "dv", "six"), "UTS not applied: "},
+      {"UTS", without(uts(1, 4), "dv"), "UTS not applied: "},
+      {"UTS", without(uts(3, 4), "partner_left"), "UTS not applied: "},
+      {"UTS", without(uts(1, 4), "IsTtsix"), "UTS not applied: "},
+      {"RC", with(roll, "si", 9), "RC not applied: si 9 is no seat"},
+      {"RC", with(roll, "ak_si", 4), "RC not applied: ak_si 4 is no seat"},
+      {"RC", without(roll, "ak_si"), "RC not applied: "},
+      {"MUK", with(move, "si", 5), "MUK not applied: si 5 is no seat"},
+      {"MUK", with(move, "kukari", 4), "MUK not applied: kukari 4 is no token"},
+      {"MUK", with(move, "kukari", -1), "MUK not applied: kukari -1 is no token"},
+      {"MUK", with(move, "dv", 0), "MUK not applied: dice value 0 out of range"},
+      {"MUK", with(move, "dv", 7), "MUK not applied: dice value 7 out of range"},
+      {"MUK", without(move, "dv"), "MUK not applied: "},
+      {"KUK", with(capture, "kukari", 4), "KUK not applied: kukari 4 is no token"},
+      {"KUK", with(capture, "si", 9), "KUK not applied: si 9 is no seat"},
+      {"KUK", without(capture, "si"), "KUK not applied: "},
+      {"TAD", Tad(), "TAD not applied: a match is already set up"},
+      {"RJT_GTI", Snapshot(5, {{"tos", 9}}), "RJT_GTI not applied: tos 9 is no seat"},
+      {"RJT_GTI", Snapshot(5, {{"si", 6}}), "RJT_GTI not applied: si 6 is no seat"},
+      {"RJT_GTI", Snapshot(5, {{"ap", 0}}), "RJT_GTI not applied: ap 0 is no player count"},
+      {"RJT_GTI", purpleSnapshot, "RJT_GTI not applied: token \"purple\" is none of the four colours"},
+      {"RJT_GTI", farSnapshot, "RJT_GTI not applied: dvp 99 is no step"},
+      {"RJT_GTI", longSnapshot, "RJT_GTI not applied: dvp of seat 1 names more tokens than a yard has"},
+      {"RJT_GTI", without(Snapshot(5), "uldv"), "RJT_GTI not applied: "},
+      {"GTI", with(gti, "si", 5), "GTI not applied: si 5 is no seat"},
+      {"GTI", with(gti, "pi", Json::array({{{"uid", "u-asha"}, {"si", 1}, {"token", "pink"}}})),
+       "GTI not applied: token \"pink\" is none of the four colours"},
+      {"LT", {{"si", 9}}, "LT: seat 9 out of range"},
+  };
+  seat();
+  table.token("G1").SetPlayerPosition(5);
+  table.token("R1").SetPlayerPosition(21);
+  table.app.Frame();
+  const std::string before = TableState(table);
+  const std::string picture = Bytes(table.Shot("LudoBadEvents", "before"));
+  ASSERT_FALSE(picture.empty());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.en) + " " + c.data.dump());
+    LogCapture log;
+    send(c.en, c.data);
+    EXPECT_EQ(log.Count(c.told), 1) << log.text();
+    EXPECT_EQ(TableState(table), before);
+    EXPECT_EQ(Bytes(table.Shot("LudoBadEvents", "after")), picture);
+    EXPECT_TRUE(table.app.Requests().empty());
+  }
+}
+
 TEST_F(LudoTableEvents, ATurnStartBeforeTheSeatAsksForTheSnapshot) {
   table.app.gs->userinfo.Player_Seat = -1;
   table.app.link.ClearSent();
@@ -193,19 +321,6 @@ TEST_F(LudoTableEvents, RollMoveAndCaptureFromTheServer) {
   EXPECT_FALSE(table.mc().KillingToken);
 }
 
-Json Snapshot(int timer, Json extra = Json::object()) {
-  Json pi = FourPlayers();
-  pi[1]["dvp"] = {-1, 4, 20, 56};
-  pi[0]["dvp"] = {10, -1, -1, -1};
-  pi[3]["dvp"] = {-1, -1, -1, -1};
-  pi[4]["dvp"] = {-1, -1, -1, -1};
-  Json d = {{"winner_declare", false}, {"ap", 4}, {"is_teamup", false}, {"si", 1}, {"uid", "u-asha"},
-            {"bv", 100}, {"_id", "tb-9"}, {"gt", "normal"}, {"pi", pi}, {"tos", 1}, {"uldv", 4},
-            {"Timer", timer}, {"tt", 26}, {"leave_players", Json::array()}, {"partner_left", false},
-            {"isAuto", false}, {"r_status", ""}};
-  for (auto& [k, v] : extra.items()) d[k] = v;
-  return d;
-}
 
 TEST(LudoRejoin, SnapshotRestoresTheBoardAndTheTurn) {
   struct Case {

@@ -21,16 +21,8 @@ class SocketEventReceiver : public eng::Component {
   // Handlers of the shell's screens, bound at install.
   static inline ScreenHandlers screens;
 
-  // The user's three Tambola tickets (rows) and marked numbers, kept by the Tambola readers.
-  EventEnvelope topLine, middleLine, threeLine;
-  EventEnvelope topLine1, middleLine1, threeLine1;
-  EventEnvelope topLine2, middleLine2, threeLine2;
-  EventEnvelope User_check;
-
   // The sign-in answer named a table but did not return to it: the dashboard leaves it first.
   bool isLTSend = false;
-  // Set while the sign-in answer's return to a Tambola table waits for its snapshot: "CN" is dropped.
-  bool isCN = false;
   bool isERROR = false;
 
   // Registers the events core owns; idempotent.

@@ -8,6 +8,7 @@
 #include "core/SocketEventReceiver.h"
 #include "engine/platform/Log.h"
 #include "tambola/protocol/TambolaHandlers.h"
+#include "tambola/protocol/TambolaTableState.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ TambolaHandlers& Tambola() { return TambolaHandlers::screens; }
 
 // Dropped while a return to the table waits for its snapshot ("RJTT" lifts the gate).
 void CalledNumber(const Json& d) {
-  if (Receiver::Inst && Receiver::Inst->isCN) return;
+  if (TambolaTableState::Get().isCN) return;
   eng::LogInfo("get_____CNN__________");
   Tambola().TambolaMatchController.OnReceiveCN(d);
   Receiver::CloseOverlay();
@@ -54,14 +55,13 @@ void RegisterRows() {
 }  // namespace
 
 void TambolaProtocol::Install() {
+  TambolaTableState::Reset();
   RegisterRows();
   GameEntry entry;
   entry.game = GS::GameSelection::Tambola;
   entry.tableScene = SceneNames::TambolaPlay;
   // The numbers called meanwhile wait until the table's snapshot is applied.
-  entry.returningToTable = [] {
-    if (Receiver::Inst) Receiver::Inst->isCN = true;
-  };
+  entry.returningToTable = [] { TambolaTableState::Get().isCN = true; };
   entry.roomAlert = [](const std::string& msg) { Tambola().TambolaCreateJoinController.openAlertPopup(msg); };
   entry.resultIn = &Tambola().TambolaMatchController.isWinner;
   GameRegistry::Register(std::move(entry));

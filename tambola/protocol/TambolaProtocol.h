@@ -4,6 +4,6 @@
 // server's Tambola events reach (TambolaHandlers) and which table the sign-in answer returns to.
 class TambolaProtocol {
  public:
-  // Registers them; a second call replaces them.
+  // Registers them, with a fresh table state (TambolaTableState); a second call replaces them.
   static void Install();
 };

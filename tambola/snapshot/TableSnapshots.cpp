@@ -8,12 +8,12 @@
 #include "core/BasicStuff.h"
 #include "core/GS.h"
 #include "core/SeatEntries.h"
-#include "core/SocketEventReceiver.h"
 #include "engine/platform/Log.h"
 #include "shell/loading/LudoLoading.h"
 #include "shell/sound/SoundManager.h"
 #include "tambola/claims/Prizes.h"
 #include "tambola/claims/WinningController.h"
+#include "tambola/protocol/TambolaTableState.h"
 #include "tambola/room/TambolaCreateJoinController.h"
 #include "tambola/snapshot/TicketReconcile.h"
 #include "tambola/table/TambolaMatchController.h"
@@ -28,11 +28,6 @@ constexpr char kPrivateMode[] = "PartyBack";
 GS& State() {
   if (!GS::Inst) throw ReadError("no game state");
   return *GS::Inst;
-}
-
-SocketEventReceiver& Receiver() {
-  if (!SocketEventReceiver::Inst) throw ReadError("no event receiver");
-  return *SocketEventReceiver::Inst;
 }
 
 void SetMusicWish(bool on) {
@@ -52,10 +47,10 @@ Json Row(const Json& row) {
   return Json(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(cells));
 }
 
-// Stores a ticket's three rows in the receiver's rows of slot `n`.
+// Stores a ticket's three rows in the kept rows of slot `n`.
 void StoreRows(int n, const Json& ticket) {
   if (!ticket.is_array() || ticket.size() < 3) throw BadValue("ticket " + std::to_string(n) + " has no three rows");
-  auto& r = Receiver();
+  auto& r = TambolaTableState::Get();
   std::array<Json*, 3> rows = n == 1   ? std::array<Json*, 3>{&r.topLine, &r.middleLine, &r.threeLine}
                               : n == 2 ? std::array<Json*, 3>{&r.topLine1, &r.middleLine1, &r.threeLine1}
                                        : std::array<Json*, 3>{&r.topLine2, &r.middleLine2, &r.threeLine2};
@@ -108,7 +103,7 @@ void TableSnapshots::GTIT_Data(const Json& data) {
   gs.userinfo.Player_Seat = BasicStuff::ReadInt(data, "si");
   gs.userinfo.ID = BasicStuff::Read(data, "uid");
   // A seat at a new table ends any wait for a return snapshot: its numbers must show.
-  Receiver().isCN = false;
+  TambolaTableState::Get().isCN = false;
   const bool privateRoom = gs.modename == kPrivateMode;
   if (!privateRoom) gs.modeValue = BasicStuff::Read(data, "mode");
   SetMusicWish(false);
@@ -202,7 +197,7 @@ void TableSnapshots::set_RJTT_GTI_Data(const Json& data) {
 
 void TableSnapshots::ApplyRejoin(const Json& data) {
   auto& gs = State();
-  auto& receiver = Receiver();
+  auto& receiver = TambolaTableState::Get();
   gs.userinfo.Player_Seat = BasicStuff::ReadInt(data, "si");
   gs.userinfo.ID = BasicStuff::Read(data, "uid");
   SetMusicWish(false);

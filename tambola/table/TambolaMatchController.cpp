@@ -9,7 +9,6 @@
 #include "core/SceneNames.h"
 #include "core/SettingsKeys.h"
 #include "core/SocketEventManager.h"
-#include "core/SocketEventReceiver.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
@@ -25,13 +24,14 @@
 #include "shell/loading/LudoLoading.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/sound/WinningSound.h"
-#include "tambola/TambolaLook.h"
 #include "tambola/claims/Prizes.h"
 #include "tambola/claims/WinningController.h"
+#include "tambola/protocol/TambolaTableState.h"
 #include "tambola/table/Ball.h"
 #include "tambola/table/NumberController.h"
 #include "tambola/table/NumberSoundGenerate.h"
 #include "tambola/table/TambolaPlayers.h"
+#include "tambola/TambolaLook.h"
 #include "tambola/ticket/Ticket.h"
 #include "tambola/ticket/TicketController.h"
 
@@ -368,8 +368,8 @@ void TambolaMatchController::setTicketValue() {
 }
 
 void TambolaMatchController::setSelectedNumber() {
-  auto* receiver = SocketEventReceiver::Inst;
-  if (!receiver || !receiver->User_check.is_array()) return;
+  auto* receiver = &TambolaTableState::Get();
+  if (!receiver->User_check.is_array()) return;
   for (const auto& entry : receiver->User_check) setValueNumber(entry.dump());
 }
 

@@ -4,7 +4,6 @@
 
 #include "core/GS.h"
 #include "core/SocketEventManager.h"
-#include "core/SocketEventReceiver.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -12,6 +11,7 @@
 #include "shell/sound/SoundManager.h"
 #include "tambola/claims/WinningController.h"
 #include "tambola/protocol/TambolaRequests.h"
+#include "tambola/protocol/TambolaTableState.h"
 #include "tambola/ticket/Ticket.h"
 
 namespace {
@@ -55,8 +55,8 @@ WinningController* TicketController::winning() const {
 }
 
 std::array<const EventEnvelope*, 3> TicketController::RowsOf(int n) {
-  auto* r = SocketEventReceiver::Inst;
-  if (!r || n < 1 || n > kSlots) return {nullptr, nullptr, nullptr};
+  auto* r = &TambolaTableState::Get();
+  if (n < 1 || n > kSlots) return {nullptr, nullptr, nullptr};
   if (n == 1) return {&r->topLine, &r->middleLine, &r->threeLine};
   if (n == 2) return {&r->topLine1, &r->middleLine1, &r->threeLine1};
   return {&r->topLine2, &r->middleLine2, &r->threeLine2};

@@ -23,6 +23,7 @@
 #include "ludo/protocol/LudoProtocol.h"
 #include "tambola/protocol/TambolaHandlers.h"
 #include "tambola/protocol/TambolaProtocol.h"
+#include "tambola/protocol/TambolaTableState.h"
 #include "teenpatti/protocol/TeenPattiHandlers.h"
 #include "teenpatti/protocol/TeenPattiProtocol.h"
 #include "tests/support/FakeLink.h"
@@ -181,7 +182,7 @@ TEST_F(SocketEventReceiverTest, SignInAnswerRoutes) {
     SCOPED_TRACE(c.what);
     Load(SceneNames::Splace);
     calls.clear();
-    receiver->isCN = receiver->isLTSend = false;
+    TambolaTableState::Get().isCN = receiver->isLTSend = false;
     gs->isCanRejoin = false;
     gs->userinfo.Current_Table_ID = "";
     gs->gameSelection = c.game;
@@ -197,7 +198,7 @@ TEST_F(SocketEventReceiverTest, SignInAnswerRoutes) {
     EXPECT_EQ(Scene(), atOnce ? c.sceneAtOnce : SceneNames::Splace);
     const bool overlayOpened = std::find(calls.begin(), calls.end(), "overlay open Please wait..") != calls.end();
     EXPECT_EQ(overlayOpened, c.overlay);
-    EXPECT_EQ(receiver->isCN, c.isCN);
+    EXPECT_EQ(TambolaTableState::Get().isCN, c.isCN);
     EXPECT_EQ(receiver->isLTSend, c.isLTSend);
     EXPECT_EQ(gs->isCanRejoin, c.rejoin);
     EXPECT_EQ(gs->userinfo.Current_Table_ID, c.rejoin ? "tb-5" : "");
@@ -414,9 +415,9 @@ TEST_F(SocketEventReceiverTest, TambolaNumbersWaitForTheSnapshotAfterARejoin) {
   Record(TambolaHandlers::screens.TambolaMatchController.OnReceiveCN);
   TambolaHandlers::screens.Readers.set_RJTT_GTI_Data.Bind([this](const Json&) {
     calls.push_back("snapshot");
-    SocketEventReceiver::Inst->isCN = false;
+    TambolaTableState::Get().isCN = false;
   });
-  receiver->isCN = true;
+  TambolaTableState::Get().isCN = true;
   Send("CN", Json::parse(R"({"n":7})"));
   EXPECT_TRUE(calls.empty());
   Send("RJTT", Json::parse(R"({"tbid":"tb-5"})"));

@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "tambola/protocol/TambolaTableState.h"
 #include "tambola/table/Ball.h"
 #include "tambola/table/NumberController.h"
 #include "tests/tambola/TambolaFixture.h"
@@ -133,10 +134,10 @@ TEST_F(CalledNumbersTest, NumbersWithoutAClipAdvanceTheDesignsButShowNoBall) {
 
 TEST_F(CalledNumbersTest, NumbersAreDroppedWhileTheReturnWaitsForItsSnapshot) {
   Open("normal");
-  t.app.receiver->isCN = true;
+  TambolaTableState::Get().isCN = true;
   t.Call(8);
   EXPECT_TRUE(table().balls.empty());
-  t.app.receiver->isCN = false;
+  TambolaTableState::Get().isCN = false;
   t.Call(9);
   EXPECT_EQ(t.balls().size(), 1u);
 }

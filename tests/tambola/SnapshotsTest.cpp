@@ -14,6 +14,7 @@
 #include "shell/loading/LudoLoading.h"
 #include "tambola/claims/Prizes.h"
 #include "tambola/claims/WinningController.h"
+#include "tambola/protocol/TambolaTableState.h"
 #include "tambola/snapshot/TableSnapshots.h"
 #include "tambola/table/Ball.h"
 #include "tambola/table/NumberController.h"
@@ -33,7 +34,7 @@ void Return(TambolaFixture& t) {
   t.app.gs->modeValue = "normal";
   t.app.gs->userinfo.ID = "u-1";
   t.app.gs->userinfo.Game_Type = "tambola";
-  t.app.receiver->isCN = true;
+  TambolaTableState::Get().isCN = true;
   t.app.Load(SceneNames::TambolaPlay);
   t.app.Frame();
 }
@@ -52,8 +53,8 @@ Json Snapshot(int bought, const Json& tickets, const Json& marks, const Json& op
 
 TEST(TambolaSeat, TheSeatKeepsTheTicketsRowsAndEndsAnyWaitForASnapshot) {
   TambolaFixture t;
-  t.app.receiver->topLine2 = Json::array({7});
-  t.app.receiver->isCN = true;
+  TambolaTableState::Get().topLine2 = Json::array({7});
+  TambolaTableState::Get().isCN = true;
   t.app.gs->modename = "normal";
   t.Event("GTIT", {{"si", 1},
                    {"uid", "u-5"},
@@ -64,10 +65,10 @@ TEST(TambolaSeat, TheSeatKeepsTheTicketsRowsAndEndsAnyWaitForASnapshot) {
   EXPECT_EQ(t.app.gs->userinfo.ID, "u-5");
   EXPECT_EQ(t.app.gs->modeValue, "blitz");
   EXPECT_EQ(t.app.gs->table_ID, "table-3");
-  EXPECT_EQ(t.app.receiver->topLine, TambolaFixture::Ticket(1)[0]);
-  EXPECT_EQ(t.app.receiver->threeLine1, TambolaFixture::Ticket(31)[2]);
-  EXPECT_EQ(t.app.receiver->topLine2, Json::array({7})) << "ticket 3 keeps its rows";
-  EXPECT_FALSE(t.app.receiver->isCN);
+  EXPECT_EQ(TambolaTableState::Get().topLine, TambolaFixture::Ticket(1)[0]);
+  EXPECT_EQ(TambolaTableState::Get().threeLine1, TambolaFixture::Ticket(31)[2]);
+  EXPECT_EQ(TambolaTableState::Get().topLine2, Json::array({7})) << "ticket 3 keeps its rows";
+  EXPECT_FALSE(TambolaTableState::Get().isCN);
 }
 
 TEST(TambolaMatchData, ThePlayerCountIsTheSeatedPlayersAndTheOwnRowReadsYou) {
@@ -94,7 +95,7 @@ TEST(TambolaReturn, TheTableAsksForItsSnapshotBehindTheOverlayAndDropsNumbersUnt
   t.Call(3);
   EXPECT_TRUE(t.table().balls.empty());
   t.Event("RJTT", Snapshot(1, Json::array({TambolaFixture::Ticket(1)}), Json::array({1, 21}), Json::array({4, 17, 33})));
-  EXPECT_FALSE(t.app.receiver->isCN);
+  EXPECT_FALSE(TambolaTableState::Get().isCN);
   EXPECT_FALSE(t.app.gs->isCanRejoin);
   EXPECT_TRUE(LudoLoading::Inst->showing()) << "the first number after it closes the overlay";
   // One ball with the last number and no ring; the board rings the three.
@@ -154,7 +155,7 @@ TEST(TambolaReturn, AnEmptySequenceShowsNoBallAndRingsNothing) {
   t.Event("RJTT", Snapshot(1, Json::array({TambolaFixture::Ticket(1)}), Json::array(), Json::array()));
   EXPECT_TRUE(t.table().balls.empty());
   EXPECT_TRUE(t.table().dealingNumers.empty());
-  EXPECT_FALSE(t.app.receiver->isCN);
+  EXPECT_FALSE(TambolaTableState::Get().isCN);
 }
 
 TEST(TambolaReturn, ASnapshotMissingAKeyKeepsTheNumbersGated) {
@@ -163,7 +164,7 @@ TEST(TambolaReturn, ASnapshotMissingAKeyKeepsTheNumbersGated) {
   Json snapshot = Snapshot(1, Json::array({TambolaFixture::Ticket(1)}), Json::array(), Json::array({5}));
   snapshot.erase("open_seq");
   t.Event("RJTT", snapshot);
-  EXPECT_TRUE(t.app.receiver->isCN);
+  EXPECT_TRUE(TambolaTableState::Get().isCN);
   t.Call(6);
   EXPECT_TRUE(t.table().balls.empty());
 }
@@ -189,7 +190,7 @@ TEST(TambolaReturn, TicketsAreReconciledByTheEntriesTheSnapshotBrings) {
   for (const auto& k : cases) {
     TambolaFixture t;
     // A ticket of an earlier game stands in the rows of slot 3; a blank cell must not show it.
-    t.app.receiver->topLine2 = Json::array({0, 62, 0, 64, 0, 66, 0, 68, 0});
+    TambolaTableState::Get().topLine2 = Json::array({0, 62, 0, 64, 0, 66, 0, 68, 0});
     Return(t);
     t.Event("RJTT", Snapshot(k.bought, k.tickets, Json::array(), Json::array({5})));
     t.app.Frame();
@@ -300,9 +301,9 @@ TEST(TambolaReturn, AHugeSnapshotKeepsOnlyWhatTheTableCanShow) {
   for (int i = 0; i < 5000; ++i) snapshot["pi"].push_back(TambolaFixture::PlayerEntry(0, "Asha"));
   LogCapture log;
   t.Event("RJTT", snapshot);
-  EXPECT_FALSE(t.app.receiver->isCN) << log.text();
-  EXPECT_EQ(t.app.receiver->topLine.size(), 9u);
-  EXPECT_EQ(t.app.receiver->User_check.size(), 90u);
+  EXPECT_FALSE(TambolaTableState::Get().isCN) << log.text();
+  EXPECT_EQ(TambolaTableState::Get().topLine.size(), 9u);
+  EXPECT_EQ(TambolaTableState::Get().User_check.size(), 90u);
   EXPECT_EQ(t.table().dealingNumers.size(), 90u);
   EXPECT_EQ(t.table().player_list.size(), 2u);
   EXPECT_EQ(log.Count("repeating a seat ignored"), 1) << log.text();

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "tambola/protocol/TambolaTableState.h"
 #include "tambola/ticket/Ticket.h"
 #include "tests/tambola/TambolaFixture.h"
 
@@ -42,7 +43,7 @@ TEST_F(TicketsTest, EachSlotShowsItsOwnRowsWithBlankCellsEmptyAndUntappable) {
 }
 
 TEST_F(TicketsTest, ARefillWritesEveryCellAfreshSoABlankNeverKeepsAnOldNumber) {
-  auto& rows = t.app.receiver->topLine;
+  auto& rows = TambolaTableState::Get().topLine;
   rows = Json::array({0, 12, 0, 14, 0, 16, 0, 18, 0});
   for (int pass = 0; pass < 2; ++pass) {
     t.slot(1)->onSetTicketNumber();

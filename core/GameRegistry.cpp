@@ -22,6 +22,12 @@ const GameEntry* GameRegistry::Of(GS::GameSelection game) {
   return nullptr;
 }
 
+const GameEntry* GameRegistry::Named(const std::string& serverName) {
+  for (const GameEntry& e : Entries())
+    if (!e.serverName.empty() && e.serverName == serverName) return &e;
+  return nullptr;
+}
+
 const GameEntry* GameRegistry::AtTable(const std::string& scene) {
   for (const GameEntry& e : Entries())
     if (!e.tableScene.empty() && e.tableScene == scene) return &e;

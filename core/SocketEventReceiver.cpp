@@ -147,10 +147,8 @@ void SocketEventReceiver::SignIn(const Json& data) {
   const Json& games = BasicStuff::At(data, "activeGames");
   if (!games.is_array()) throw BadValue("\"activeGames\" is not a list");
   for (const Json& game : games) {
-    const std::string name = BasicStuff::Read(game, "name");
-    if (name == "Teenpatti") gs.TeenpattiStatus = BasicStuff::ReadBool(game, "status");
-    else if (name == "Tambola") gs.TambolaStatus = BasicStuff::ReadBool(game, "status");
-    else if (name == "Ludo") gs.LudoStatus = BasicStuff::ReadBool(game, "status");
+    const GameEntry* entry = GameRegistry::Named(BasicStuff::Read(game, "name"));
+    if (entry && entry->open) gs.*(entry->open) = BasicStuff::ReadBool(game, "status");
   }
   gs.userinfo.Player_Seat = -1;
 

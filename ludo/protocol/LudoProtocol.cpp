@@ -58,6 +58,8 @@ void LudoProtocol::Install() {
   RegisterRows();
   GameEntry entry;
   entry.game = GS::GameSelection::Ludo;
+  entry.serverName = "Ludo";
+  entry.open = &GS::LudoStatus;
   entry.tableScene = SceneNames::LudoPlay;
   // A table the player returns to is played by the classic rules.
   entry.returningToTable = [] {

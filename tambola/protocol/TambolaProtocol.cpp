@@ -59,6 +59,8 @@ void TambolaProtocol::Install() {
   RegisterRows();
   GameEntry entry;
   entry.game = GS::GameSelection::Tambola;
+  entry.serverName = "Tambola";
+  entry.open = &GS::TambolaStatus;
   entry.tableScene = SceneNames::TambolaPlay;
   // The numbers called meanwhile wait until the table's snapshot is applied.
   entry.returningToTable = [] { TambolaTableState::Get().isCN = true; };

@@ -90,6 +90,8 @@ void TeenPattiProtocol::Install() {
   RegisterRows();
   GameEntry entry;
   entry.game = GS::GameSelection::TeenPatti;
+  entry.serverName = "Teenpatti";
+  entry.open = &GS::TeenpattiStatus;
   entry.tableScene = SceneNames::TeenPattiPlay;
   GameRegistry::Register(std::move(entry));
 }

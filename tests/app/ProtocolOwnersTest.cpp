@@ -81,15 +81,24 @@ TEST_F(ProtocolOwnersTest, ANameOrAScreensPartHeldByAnotherOwnerCannotBeTaken) {
   EXPECT_EQ(Registered(), Catalogue());
 }
 
-TEST_F(ProtocolOwnersTest, EveryGameNamesTheTableItsPlayersReturnTo) {
-  const std::pair<GS::GameSelection, const char*> tables[] = {{GS::GameSelection::Ludo, SceneNames::LudoPlay},
-                                                              {GS::GameSelection::Tambola, SceneNames::TambolaPlay},
-                                                              {GS::GameSelection::TeenPatti, SceneNames::TeenPattiPlay}};
-  for (const auto& [game, scene] : tables) {
-    const GameEntry* entry = GameRegistry::Of(game);
-    ASSERT_NE(entry, nullptr) << scene;
-    EXPECT_EQ(entry->tableScene, scene);
-    EXPECT_EQ(GameRegistry::AtTable(scene), entry);
+TEST_F(ProtocolOwnersTest, EveryGameNamesItsTableAndTheNameTheServerOpensItBy) {
+  struct Case {
+    GS::GameSelection game;
+    const char* table;
+    const char* serverName;
+    bool GS::*open;
+  };
+  const Case cases[] = {{GS::GameSelection::Ludo, SceneNames::LudoPlay, "Ludo", &GS::LudoStatus},
+                        {GS::GameSelection::Tambola, SceneNames::TambolaPlay, "Tambola", &GS::TambolaStatus},
+                        {GS::GameSelection::TeenPatti, SceneNames::TeenPattiPlay, "Teenpatti", &GS::TeenpattiStatus}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.serverName);
+    const GameEntry* entry = GameRegistry::Of(c.game);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->tableScene, c.table);
+    EXPECT_EQ(GameRegistry::AtTable(c.table), entry);
+    EXPECT_EQ(GameRegistry::Named(c.serverName), entry);
+    EXPECT_EQ(entry->open, c.open);
   }
 }
 

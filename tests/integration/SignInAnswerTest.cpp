@@ -17,7 +17,9 @@
 #include "engine/net/TlsConfig.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Settings.h"
+#include "ludo/protocol/LudoProtocol.h"
 #include "shell/ShellInstall.h"
+#include "tambola/protocol/TambolaProtocol.h"
 #include "tests/support/FrameStepper.h"
 #include "tests/support/TestServer.h"
 
@@ -34,6 +36,9 @@ class SignInAnswerTest : public ::testing::Test {
     eng::Settings::DeleteAll();
     SlotTable::UnbindEveryTable();
     shell::BindSlots();
+    // The games the answer opens.
+    LudoProtocol::Install();
+    TambolaProtocol::Install();
     savedUpdateCheck = Config_Server::CheckForVersionUpdate;
     Config_Server::CheckForVersionUpdate = nullptr;
   }

@@ -125,33 +125,9 @@ void OfflinePlaying::SetUTS(int si) {
   auto* gm = GameManager::Inst;
   auto* mc = LudoMatchController::Inst;
   if (winnerDeclare || !gm || !mc) return;
-  mc->Receive_tstResetTurn();
-  mc->ActivePlayer = si;
-  for (auto& ref : gm->ActivePlayerList)
-    if (auto* p = ref.get()) {
-      p->ShowArrow(false);
-      if (auto* dice = p->dice()) {
-        dice->StopTimer();
-        dice->StopDiceEvent();
-        dice->myTurn = false;
-        if (auto* img = dice->image()) img->SetEnabled(false);
-      }
-    }
-  mc->timerstart = 0;
+  // Every seat's dice is rolled by the players at this device.
+  mc->StartTurn({si, std::nullopt, false, LudoMatchController::TurnStart::Cue{true, false, true, true}});
   if (LudoGS::Inst) LudoGS::Inst->runningSecond = 1;
-  if (auto* panel = gm->GetPlayerSetIndex(si)) {
-    if (auto* dice = panel->dice()) {
-      if (auto* img = dice->image()) {
-        if (LudoGS::Inst) img->sprite = LudoGS::Inst->ReloadDice;
-        img->SetEnabled(true);
-      }
-      dice->myTurn = true;
-    }
-    mc->gamePlaystep = GamePlay::RollDice;
-    panel->ShowArrow(true);
-    if (eng::Settings::GetInt(SettingsKeys::SOUND) == 1) panel->PlayTurnSound();
-    if (eng::Settings::GetInt(SettingsKeys::VIBRATE) == 1) eng::Vibration::Vibrate();
-  }
   for (auto* y : mc->yards()) {
     if (y->player != si) {
       y->numberofturn = 0;

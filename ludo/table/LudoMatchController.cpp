@@ -13,6 +13,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/Vibration.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Animator.h"
@@ -91,6 +92,39 @@ void LudoMatchController::PlayerTurnStart(int T_ID) {
   }
   if (auto* img = dice->image()) img->SetEnabled(true);
   dice->StarTimeSetColor(panel->tokenColor);
+}
+
+void LudoMatchController::StartTurn(const TurnStart& turn) {
+  Receive_tstResetTurn();
+  ActivePlayer = turn.seat;
+  if (auto* gm = GameManager::Inst)
+    for (auto& ref : gm->ActivePlayerList)
+      if (auto* p = ref.get()) p->EndTurn();
+  timerstart = turn.timerFrom.value_or(0);
+  auto* panel = Panel(turn.seat);
+  auto* dice = panel ? panel->dice() : nullptr;
+  if (!dice) {
+    eng::LogWarning("turn start for seat " + std::to_string(turn.seat) + " without a panel");
+    return;
+  }
+  if (turn.timerFrom) {
+    PlayerTurnStart(turn.seat);
+    WhenTimerStarted(*turn.timerFrom, turn.seat);
+  }
+  if (turn.restored)
+    if (auto* animator = panel->animator.get()) animator->Play(Players::kProfileTurn);
+  if (auto* img = dice->image()) {
+    if (LudoGS::Inst) img->sprite = LudoGS::Inst->ReloadDice;
+    img->SetEnabled(true);
+  }
+  if (!turn.userRolls) return;
+  const TurnStart::Cue& cue = *turn.userRolls;
+  gamePlaystep = GamePlay::RollDice;
+  dice->myTurn = true;
+  panel->ShowArrow(cue.arrow);
+  if (cue.glow) panel->ShowGlow(true);
+  if (cue.sound) panel->PlayTurnSound();
+  if (cue.vibrate && eng::Settings::GetInt(SettingsKeys::VIBRATE) == 1) eng::Vibration::Vibrate();
 }
 
 void LudoMatchController::WhenTimerStarted(float sec, int si) {
@@ -443,34 +477,23 @@ void LudoMatchController::FinishRejoin(const TableEventReader::Snapshot& s) {
   const int timer = s.timer, tt = s.turnLength;
   if (LudoGS::Inst) LudoGS::Inst->totalSecond = static_cast<float>(tt);
   timerstart = static_cast<float>(tt - timer);
-  auto* gm = GameManager::Inst;
   if (ActivePlayer != -1) {
     eng::LogInfo("Remaining Time " + std::to_string(tt - timer));
-    auto* panel = gm->GetPlayerSetIndex(ActivePlayer);
+    auto* panel = Panel(ActivePlayer);
     if (timer >= 2 && panel) {
       eng::LogInfo("player turn  ");
-      PlayerTurnStart(ActivePlayer);
-      WhenTimerStarted(timerstart, ActivePlayer);
-      if (auto* animator = panel->animator.get()) animator->Play(Players::kProfileTurn);
-      if (auto* dice = panel->dice(); dice && LudoGS::Inst)
-        if (auto* img = dice->image()) img->sprite = LudoGS::Inst->ReloadDice;
+      const bool partner = gs.IsPartnerMatchMaking(ActivePlayer) && s.partnerLeft;
+      TurnStart turn{ActivePlayer, timerstart, true, std::nullopt};
+      if (ActivePlayer == own || partner) turn.userRolls = TurnStart::Cue{};
+      StartTurn(turn);
       if (ActivePlayer == own) {
         gs.UserTurn = true;
-        gamePlaystep = GamePlay::RollDice;
-        panel->ShowArrow(true);
-        if (auto* dice = panel->dice()) dice->myTurn = true;
-        if (SoundManager::Inst) SoundManager::Inst->PlaySound(SoundManager::Inst->UserTurn);
       } else if (gs.IsPartnerMatchMaking(ActivePlayer)) {
         gs.UserTurn = false;
         gs.Partner_Left = s.partnerLeft;
         if (gs.Partner_Left) {
           ++gs.LastTurn;
           eng::LogInfo("<color=green>  Partner Turn from Rejoin </color>");
-          gamePlaystep = GamePlay::RollDice;
-          panel->ShowArrow(true);
-          if (auto* dice = panel->dice()) dice->myTurn = true;
-          if (eng::Settings::GetInt(SettingsKeys::SOUND) == 1) panel->PlayTurnSound();
-          if (auto* ownPanel = gm->GetPlayerSetIndex(own)) ownPanel->ShowArrow(false);
         }
       }
     }

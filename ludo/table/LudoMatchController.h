@@ -59,7 +59,28 @@ class LudoMatchController : public eng::Component {
   void Awake() override;
   void OnDestroy() override;
 
+  // A turn that starts: whose, and what the user sees of it.
+  struct TurnStart {
+    // The user rolls this turn's dice; how the seat is shown.
+    struct Cue {
+      bool arrow = true;
+      bool glow = false;
+      bool sound = true;
+      bool vibrate = false;
+    };
+    int seat = 0;
+    // A server's turn: its ring runs from this many seconds on and the dice may roll by itself.
+    // A turn on this device has neither.
+    std::optional<float> timerFrom;
+    // Given back after a return: the panel's glow swells once.
+    bool restored = false;
+    std::optional<Cue> userRolls;
+  };
+
   void SETUP_Player();
+  // Every turn start, the server's, a restored one's and the local referee's: the turn reset,
+  // every seated panel's dice, ring, glow and arrow stopped, then the seat's dice armed.
+  void StartTurn(const TurnStart& turn);
   void PlayerTurnStart(int T_ID);
   void WhenTimerStarted(float sec, int si);
   void RESET_turn();

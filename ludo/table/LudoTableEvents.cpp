@@ -40,12 +40,6 @@ void SetMusic(bool on) {
   if (SoundManager::Inst) SoundManager::Inst->OnMusic = on;
 }
 
-void ArmOwnDice(Players& panel) {
-  if (auto* dice = panel.dice()) dice->myTurn = true;
-  if (auto* bg = panel.innerBg.get())
-    if (auto* glow = bg->gameObject().GetChild(0))
-      if (auto* img = glow->GetComponent<eng::Image>()) img->SetEnabled(true);
-}
 
 // The event read whole, or nothing after one log line.
 template <class Value, class Read>
@@ -175,7 +169,6 @@ void LudoTableEvents::UTS_Set_Data(const EventEnvelope& data) {
   if (!TableLoaded("UTS")) return;
   GS& gs = State();
   auto& mc = *LudoMatchController::Inst;
-  auto& gm = *GameManager::Inst;
   const int own = gs.userinfo.Player_Seat;
   if (own < 0) {
     if (!gs.isCanRejoin && SocketHandler::Inst && SocketEventManager::Inst)
@@ -185,64 +178,31 @@ void LudoTableEvents::UTS_Set_Data(const EventEnvelope& data) {
   const auto turn = Checked<R::Turn>("UTS", [&] { return R::ReadTurn(data, gs); });
   if (!turn) return;
   const int si = turn->seat;
-  mc.Receive_tstResetTurn();
-  mc.ActivePlayer = si;
+  const bool partner = gs.IsPartnerMatchMaking(si);
+  using Start = LudoMatchController::TurnStart;
+  Start start{si, 0.0f, false, std::nullopt};
+  // The user rolls the own dice, and the dice of a partner who left, whose panel shows no arrow.
+  if (si == own) start.userRolls = Start::Cue{true, true, true, true};
+  else if (partner && turn->partnerLeft) start.userRolls = Start::Cue{false, true, false, false};
+  mc.StartTurn(start);
   gs.IsThirdSix = turn->thirdSix;
-  for (auto& ref : gm.ActivePlayerList)
-    if (auto* p = ref.get()) {
-      if (auto* dice = p->dice()) {
-        if (auto* img = dice->image()) img->SetEnabled(false);
-        dice->StopDiceAnimation();
-        dice->StopTimer();
-        dice->StopDiceEvent();
-        dice->myTurn = false;
-      }
-      if (auto* ring = p->timerFill.get()) {
-        ring->SetEnabled(false);
-        ring->fillAmount = 0;
-      }
-      if (auto* bg = p->innerBg.get())
-        if (auto* glow = bg->gameObject().GetChild(0))
-          if (auto* img = glow->GetComponent<eng::Image>()) img->SetEnabled(false);
-    }
-  mc.timerstart = 0;
-  mc.PlayerTurnStart(si);
-  mc.WhenTimerStarted(0, si);
-  auto* panel = gm.GetPlayerSetIndex(si);
-  if (panel && panel->dice() && LudoGS::Inst)
-    if (auto* img = panel->dice()->image()) img->sprite = LudoGS::Inst->ReloadDice;
-  auto* ownPanel = gm.GetPlayerSetIndex(own);
   const std::string dice = std::to_string(turn->dice);
   if (si == own) {
     gs.UserTurn = true;
     ++gs.LastTurn;
-    mc.gamePlaystep = GamePlay::RollDice;
-    if (panel) {
-      panel->ShowArrow(true);
-      ArmOwnDice(*panel);
-      if (eng::Settings::GetInt(SettingsKeys::SOUND) == 1) panel->PlayTurnSound();
-    }
-    if (eng::Settings::GetInt(SettingsKeys::VIBRATE) == 1) eng::Vibration::Vibrate();
     eng::LogInfo("<color> Dice Value " + dice);
-  } else if (gs.IsPartnerMatchMaking(si)) {
+  } else if (partner) {
     gs.UserTurn = false;
     gs.Partner_Left = turn->partnerLeft;
     if (gs.Partner_Left) {
       eng::LogInfo("<color=yellow> Partner's Turn </color> ");
-      mc.gamePlaystep = GamePlay::RollDice;
       ++gs.LastTurn;
-      if (panel) ArmOwnDice(*panel);
     } else {
       gs.LastTurn = 0;
     }
-    if (ownPanel) ownPanel->ShowArrow(false);
   } else {
     gs.UserTurn = false;
     gs.LastTurn = 0;
-    if (turn->ownUser) {
-      if (auto* partner = gm.GetPlayerSetIndex(gs.PartnerIndex())) partner->ShowArrow(false);
-      if (ownPanel) ownPanel->ShowArrow(false);
-    }
   }
   eng::LogInfo("Dice Number " + dice);
   mc.IsTokenKilled = turn->killed;

@@ -33,6 +33,28 @@ void Players::ShowArrow(bool on) {
   if (auto* arrow = Arrow.get()) arrow->SetActive(on);
 }
 
+void Players::ShowGlow(bool on) {
+  if (auto* bg = innerBg.get())
+    if (auto* glow = bg->gameObject().GetChild(0))
+      if (auto* img = glow->GetComponent<eng::Image>()) img->SetEnabled(on);
+}
+
+void Players::EndTurn() {
+  if (auto* d = dice()) {
+    if (auto* img = d->image()) img->SetEnabled(false);
+    d->StopDiceAnimation();
+    d->StopTimer();
+    d->StopDiceEvent();
+    d->myTurn = false;
+  }
+  if (auto* ring = timerFill.get()) {
+    ring->SetEnabled(false);
+    ring->fillAmount = 0;
+  }
+  ShowGlow(false);
+  ShowArrow(false);
+}
+
 void Players::PlayTurnSound() {
   if (auto* sm = SoundManager::Inst) sm->PlaySound(sm->UserTurn);
 }

@@ -56,6 +56,10 @@ class Players : public eng::Component {
   // its colour.
   void ChangeColor();
   void ShowArrow(bool on);
+  // The highlight of a dice the user may roll: the first child of the dice ground.
+  void ShowGlow(bool on);
+  // No turn here: the dice stopped, hidden and not the user's, ring, glow and arrow off.
+  void EndTurn();
   // Shows a player's name whole in its place between the picture and the dice: smaller, and
   // on two lines, when it is long.
   void ShowName(const std::string& name);

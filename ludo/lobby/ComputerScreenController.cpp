@@ -2,9 +2,10 @@
 
 #include "core/SocketEventManager.h"
 #include "engine/ui/Image.h"
-#include "ludo/lobby/LobbyServices.h"
 #include "ludo/lobby/Lookup.h"
 #include "ludo/protocol/LudoRequests.h"
+#include "shell/kit/LobbyServices.h"
+#include "shell/kit/SendRequest.h"
 
 void ComputerScreenController::Awake() {
   Inst = this;
@@ -34,7 +35,7 @@ void ComputerScreenController::onSelectButton(const std::string& btnName) {
 void ComputerScreenController::onclickPlayNowBtn() {
   LobbyServices::Click();
   const int ms = playerSelection == PlayerSelection::FOUR_PLAYERS ? 4 : 2;
-  LobbyServices::Send([ms, token = colours.tokenName](SocketEventManager&) {
+  SendRequest("ComputerScreenController", [ms, token = colours.tokenName](SocketEventManager&) {
     return LudoRequests::SEND_FTAJ_DATA(ms, 0, false, "", "normal", token);
   });
   LobbyServices::OpenOverlay();

@@ -13,11 +13,12 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ludo/lobby/LobbyServices.h"
 #include "ludo/lobby/Lookup.h"
 #include "ludo/lobby/LudoGameManager.h"
 #include "ludo/lobby/PlayWithFriendsController.h"
 #include "ludo/protocol/LudoRequests.h"
+#include "shell/kit/LobbyServices.h"
+#include "shell/kit/SendRequest.h"
 #include "shell/share/ShareController.h"
 
 namespace {
@@ -57,7 +58,7 @@ void CreateSearchingPlayer::onSelectButton(const std::string& btnName) {
       share->Share(kShareText + code, GS::Inst ? GS::Inst->playStoreLink : "", kShareTitle);
   } else if (btnName == "Play") {
     LobbyServices::OpenOverlay();
-    LobbyServices::Send([](SocketEventManager&) { return LudoRequests::SEND_PLAYL_DATA(); });
+    SendRequest("CreateSearchingPlayer", [](SocketEventManager&) { return LudoRequests::SEND_PLAYL_DATA(); });
   }
 }
 

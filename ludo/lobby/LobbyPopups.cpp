@@ -44,7 +44,7 @@ eng::Image* AddSettingRow(eng::GameObject& sheet, LudoSettingController* control
   image->preserveAspect = true;
   icon->rect().Place({1, 0.5f}, {-60, 0}, {80, 80});
   MakeLabel(*row, "Caption", caption, Theme::BodySize, Theme::Text, eng::Align::Left)->rect().Fill(30, 0, 120, 0);
-  BindButton(*LobbyLook::AddHitArea(*row, action), *controller, &LudoSettingController::OnClickBtn);
+  BindButton<SettingsController>(*LobbyLook::AddHitArea(*row, action), *controller, &SettingsController::OnClickBtn);
   return image;
 }
 

@@ -9,9 +9,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "ludo/lobby/LobbyServices.h"
-#include "ludo/lobby/LudoGameManager.h"
 #include "ludo/lobby/Lookup.h"
+#include "ludo/lobby/LudoGameManager.h"
+#include "shell/kit/LobbyServices.h"
 #include "shell/sound/SoundManager.h"
 
 namespace {

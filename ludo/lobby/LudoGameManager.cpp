@@ -4,7 +4,6 @@
 
 #include "core/BasicStuff.h"
 #include "core/GS.h"
-#include "core/SceneNames.h"
 #include "core/SettingsKeys.h"
 #include "core/SocketEventManager.h"
 #include "core/SocketHandler.h"
@@ -17,12 +16,13 @@
 #include "engine/ui/Text.h"
 #include "ludo/lobby/CreateSearchingPlayer.h"
 #include "ludo/lobby/JoinSearchingPlayer.h"
-#include "ludo/lobby/LobbyServices.h"
 #include "ludo/lobby/Lookup.h"
 #include "ludo/lobby/OnlineController.h"
 #include "ludo/lobby/PlayWithFriendsController.h"
 #include "ludo/protocol/LudoRequests.h"
 #include "shell/anim/PanelAnimations.h"
+#include "shell/kit/LobbyServices.h"
+#include "shell/kit/SendRequest.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ void LudoGameManager::Awake() {
   twoPlayerBtn = Lookup::At<eng::Image>(sizes, "TwoPlayer/SelectBtn");
   threePlayerBtn = Lookup::At<eng::Image>(sizes, "ThreePlayer/SelectBtn");
   fourPlayerBtn = Lookup::At<eng::Image>(sizes, "FourPlayer/SelectBtn");
-  backKeySub_ = eng::Engine::Get().events().backPressed.Subscribe([this] { OnBackKey(); });
+  popups_.ListenForBackKey();
 }
 
 void LudoGameManager::Start() {
@@ -83,7 +83,6 @@ void LudoGameManager::Start() {
 }
 
 void LudoGameManager::OnDestroy() {
-  if (eng::Engine::Exists()) eng::Engine::Get().events().backPressed.Unsubscribe(backKeySub_);
   if (Inst == this) Inst = nullptr;
 }
 
@@ -104,7 +103,7 @@ void LudoGameManager::onClickButtons(const std::string& btnName) {
   } else if (btnName == "OnlineMultiplayer") {
     OpenModeScreen(onlineMultiplayer.get(), onlineSelection.get());
     gameSelect = GameSelect::Online;
-    LobbyServices::Send([](SocketEventManager&) { return LudoRequests::SEND_GMDS_DATA(); });
+    SendRequest("LudoGameManager", [](SocketEventManager&) { return LudoRequests::SEND_GMDS_DATA(); });
     setType(GS::GameType::ONLINE);
   } else if (btnName == "PlayWithFriends") {
     gameSelect = GameSelect::PlayerWithFriends;
@@ -113,16 +112,14 @@ void LudoGameManager::onClickButtons(const std::string& btnName) {
   } else if (btnName == "Setting") {
     OpenModeScreen(settingScreen.get(), settingBG.get());
   } else if (btnName == "Statistics") {
-    LobbyServices::Send([](SocketEventManager& m) { return m.SEND_MP_DATA(); });
+    PopupKit::AskStatistics("LudoGameManager");
     OpenModeScreen(stasticsScreen.get(), staticticBG.get());
   } else if (btnName == "Back") {
-    ShowExitPopup();
+    popups_.ShowExit();
   } else if (btnName == "exitYes") {
-    LobbyServices::OpenOverlay();
-    Invoke("LoadScene", kSceneDelay, [] { eng::Engine::Get().scenes().LoadScene(SceneNames::GameSelection); });
+    popups_.LeaveLobby();
   } else if (btnName == "exitNo") {
-    ClosePanelWithAnim(exitPopUpBG.get());
-    Invoke("closeexitPopUP", kCloseExitDelay, [this] { SetScale(exitPopUp.get(), 0); });
+    popups_.StayInLobby();
   }
 }
 
@@ -131,15 +128,6 @@ void LudoGameManager::OpenModeScreen(eng::GameObject* screen, eng::GameObject* p
   backToHomeSelection = panel;
   OpenPanelWithAnim(panel);
   OpenButtonsWithAnim(Child(screen, kBackToHome));
-}
-
-void LudoGameManager::ShowExitPopup() {
-  SetScale(exitPopUp.get(), 1);
-  OpenPanelWithAnim(exitPopUpBG.get());
-}
-
-void LudoGameManager::OnBackKey() {
-  if (isActiveAndEnabled() && exitPopUp.get() && exitPopUp.get()->rect().hidden()) ShowExitPopup();
 }
 
 bool LudoGameManager::LeavingRoom() const {
@@ -160,15 +148,12 @@ void LudoGameManager::onClickBackToHome() {
   });
   if (!LeavingRoom()) return;
   if (auto* create = CreateSearchingPlayer::Inst) create->stopTimer();
-  LobbyServices::Send([](SocketEventManager& m) { return m.SEND_LT_DATA(); });
+  SendRequest("LudoGameManager", [](SocketEventManager& m) { return m.SEND_LT_DATA(); });
   if (auto* create = CreateSearchingPlayer::Inst) create->resetData();
   if (auto* join = JoinSearchingPlayer::Inst) join->resetData();
 }
 
-void LudoGameManager::onClickOkayALert() {
-  SetScale(AlertPopup.get(), 0);
-  ClosePanelWithAnim(Child(AlertPopup.get(), "BG"));
-}
+void LudoGameManager::onClickOkayALert() { PopupKit::Dismiss(AlertPopup.get()); }
 
 void LudoGameManager::onClickOkChipsButton() {
   for (auto* object : {chipsOver.get(), Child(chipsOver.get(), "BG"), onlineMultiplayer.get(), onlineSelection.get(),
@@ -186,7 +171,8 @@ int LudoGameManager::Toggle(const char* key, const char* field) {
     eng::Settings::SetInt(key, was == 0 ? 1 : 0);
   } else {
     const int wanted = was != 0 ? 0 : 1;
-    LobbyServices::Send([field, wanted](SocketEventManager& m) { return m.SendSettingEvent(field, wanted); });
+    SendRequest("LudoGameManager",
+                [field, wanted](SocketEventManager& m) { return m.SendSettingEvent(field, wanted); });
   }
   return was;
 }
@@ -204,16 +190,10 @@ void LudoGameManager::VibrateManage() {
 }
 
 void LudoGameManager::OnReceiveFTAJ(const EventEnvelope& data) {
-  const std::string msg = BasicStuff::Read(data, "msg");
-  if (auto* text = alertText.get()) text->text = msg;
-  SetScale(AlertPopup.get(), 1);
-  OpenPanelWithAnim(Child(AlertPopup.get(), "BG"));
+  PopupKit::ShowMessage(AlertPopup.get(), alertText, BasicStuff::Read(data, "msg"));
 }
 
-void LudoGameManager::OnReceiveIC_CHIPS() {
-  SetScale(chipsOver.get(), 1);
-  OpenPanelWithAnim(Child(chipsOver.get(), "BG"));
-}
+void LudoGameManager::OnReceiveIC_CHIPS() { PopupKit::Show(chipsOver.get()); }
 
 void LudoGameManager::OnRecieve_GMDS_Data(const EventEnvelope& data) {
   GS* gs = GS::Inst;
@@ -246,8 +226,8 @@ void LudoGameManager::OnRecieve_GWA_Data(const EventEnvelope& data) {
 }
 
 void LudoGameManager::AskPrize(PrizeAsks::Asker who, int ms, int bv, bool fromPlus) {
-  const bool sent = LobbyServices::Send(
-      [ms, bv, fromPlus](SocketEventManager&) { return LudoRequests::SEND_GWA_DATA(ms, bv, false, false, "", fromPlus); });
+  const bool sent = SendRequest(
+      "LudoGameManager", [ms, bv, fromPlus](SocketEventManager&) { return LudoRequests::SEND_GWA_DATA(ms, bv, false, false, "", fromPlus); });
   if (sent) prizeAsks_.Sent(who);
 }
 

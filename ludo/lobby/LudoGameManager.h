@@ -6,6 +6,7 @@
 #include "engine/scene/Event.h"
 #include "engine/scene/Object.h"
 #include "ludo/lobby/PrizeAsks.h"
+#include "shell/kit/PopupKit.h"
 
 namespace eng {
 class GameObject;
@@ -24,7 +25,6 @@ class LudoGameManager : public eng::Component {
 
   static constexpr double kSceneDelay = 0.3;
   static constexpr double kCloseParentDelay = 0.25;
-  static constexpr double kCloseExitDelay = 0.3;
 
   static inline LudoGameManager* Inst = nullptr;
 
@@ -97,20 +97,18 @@ class LudoGameManager : public eng::Component {
 
   // Names of the popups' buttons, shared by the scene that builds them and the screens that
   // find them.
-  static constexpr char kBackToHome[] = "BackToHome";
+  static constexpr const char* kBackToHome = PopupKit::kBackToHome;
   static constexpr char kOkayAlert[] = "OkayALert";
   static constexpr char kOkChips[] = "OkChipsButton";
 
  private:
   // Shows a mode screen and pops in its first panel and its back button.
   void OpenModeScreen(eng::GameObject* screen, eng::GameObject* panel);
-  void ShowExitPopup();
-  void OnBackKey();
   // The lobby's own switches: locally in a local game without a running link, else by asking
   // the server. Gives the setting's value before the change.
   int Toggle(const char* key, const char* field);
   bool LeavingRoom() const;
 
-  eng::Event<>::Id backKeySub_ = 0;
   PrizeAsks prizeAsks_;
+  PopupKit popups_{*this, exitPopUp, kSceneDelay};
 };

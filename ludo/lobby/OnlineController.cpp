@@ -5,10 +5,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ludo/lobby/LobbyServices.h"
 #include "ludo/lobby/Lookup.h"
 #include "ludo/lobby/LudoGameManager.h"
 #include "ludo/protocol/LudoRequests.h"
+#include "shell/kit/LobbyServices.h"
+#include "shell/kit/SendRequest.h"
 
 using Lookup::At;
 
@@ -71,7 +72,7 @@ void OnlineController::onclickPlayNowBtn() {
   const auto fee = fees.Fee();
   if (!fee) return;
   const int ms = seats();
-  LobbyServices::Send([ms, bv = *fee, token = colours.tokenName](SocketEventManager&) {
+  SendRequest("OnlineController", [ms, bv = *fee, token = colours.tokenName](SocketEventManager&) {
     return LudoRequests::SEND_FTAJ_DATA(ms, bv, false, "", "normal", token);
   });
   if (auto* play = playNowBtn.get()) play->interactable = false;

@@ -10,11 +10,12 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "ludo/lobby/CreateSearchingPlayer.h"
-#include "ludo/lobby/LobbyServices.h"
 #include "ludo/lobby/Lookup.h"
 #include "ludo/lobby/LudoGameManager.h"
 #include "ludo/lobby/RoomCode.h"
 #include "ludo/protocol/LudoRequests.h"
+#include "shell/kit/LobbyServices.h"
+#include "shell/kit/SendRequest.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void PlayWithFriendsController::ShowPanel(bool create) {
 }
 
 void PlayWithFriendsController::Next() {
-  LobbyServices::Send([](SocketEventManager&) { return LudoRequests::SEND_GMDS_DATA(); });
+  SendRequest("PlayWithFriendsController", [](SocketEventManager&) { return LudoRequests::SEND_GMDS_DATA(); });
   SetScale(&gameObject(), 1);
   auto* lobby = LudoGameManager::Inst;
   if (!lobby) return;
@@ -112,8 +113,9 @@ void PlayWithFriendsController::CreateRoom() {
   // Without a fee list there is nothing to ask for, and nothing would close the overlay.
   if (!fee || !waiting) return eng::LogWarning("PlayWithFriendsController: no fee or waiting screen, no room");
   LobbyServices::OpenOverlay();
-  LobbyServices::Send([bv = *fee, ms = maxPlayer, rn = waiting->randomString, token = colours.tokenName](
-                          SocketEventManager&) { return LudoRequests::SEND_CPT_DATA(bv, ms, rn, token); });
+  SendRequest("PlayWithFriendsController",
+              [bv = *fee, ms = maxPlayer, rn = waiting->randomString, token = colours.tokenName](
+                  SocketEventManager&) { return LudoRequests::SEND_CPT_DATA(bv, ms, rn, token); });
 }
 
 void PlayWithFriendsController::JoinRoom() {
@@ -123,8 +125,8 @@ void PlayWithFriendsController::JoinRoom() {
   // Codes are upper-case letters and digits; a code typed in lower case is the same code.
   std::string code = joinId;
   std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::toupper(c); });
-  LobbyServices::Send(
-      [code, token = colours.tokenName](SocketEventManager& m) { return m.SEND_JFPT_DATA(code, token); });
+  SendRequest("PlayWithFriendsController",
+              [code, token = colours.tokenName](SocketEventManager& m) { return m.SEND_JFPT_DATA(code, token); });
 }
 
 void PlayWithFriendsController::AskPrize(bool fromPlus) {

@@ -3,12 +3,12 @@
 #include "core/SceneNames.h"
 #include "core/SocketEventManager.h"
 #include "core/SocketEventReceiver.h"
-#include "core/SocketHandler.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "shell/anim/PanelAnimations.h"
+#include "shell/kit/SendRequest.h"
 #include "shell/loading/LudoLoading.h"
 #include "shell/login/LoginProccess.h"
 #include "shell/sound/SoundManager.h"
@@ -16,13 +16,7 @@
 namespace {
 
 void Send(EventEnvelope (SocketEventManager::*build)()) {
-  auto* requests = SocketEventManager::Inst;
-  auto* link = SocketHandler::Inst;
-  if (!requests || !link) {
-    eng::LogError("GameSelectionController: no link to send on");
-    return;
-  }
-  link->SendData((requests->*build)());
+  SendRequest("GameSelectionController", [build](SocketEventManager& m) { return (m.*build)(); });
 }
 
 void OpenOverlay() {

@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "shell/anim/PanelAnimations.h"
 #include "shell/invite/InviteFriendCell.h"
-#include "shell/invite/SendRequest.h"
+#include "shell/kit/SendRequest.h"
 #include "shell/sound/SoundManager.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/anim/PanelAnimations.h"
-#include "shell/invite/SendRequest.h"
+#include "shell/kit/SendRequest.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/platform/SignInPlugin.h"
 #include "engine/scene/GameObject.h"
 #include "shell/login/LoginProccess.h"
-#include "shell/login/SignInLink.h"
+#include "shell/kit/SendRequest.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ void GoogleLoginListener::Login_error(const std::string& res) {
 void GoogleLoginListener::LaunchFromUrl(const std::string& url) { eng::LogInfo("LaunchFromUrl " + url); }
 
 void GoogleLoginListener::OnGoogleLogin() {
-  SendSignIn([this](SocketEventManager& requests) {
+  SendRequest("sign-in", [this](SocketEventManager& requests) {
     return requests.GoogleSignUp(googleAccessToken, googleId, mailId, "google", false, "signup", userName,
                                  profilepicture);
   });

@@ -15,7 +15,7 @@
 #include "engine/ui/Text.h"
 #include "shell/loading/LudoLoading.h"
 #include "shell/login/GoogleLoginListener.h"
-#include "shell/login/SignInLink.h"
+#include "shell/kit/SendRequest.h"
 #include "shell/share/WebViewLoad.h"
 #include "shell/sound/SoundManager.h"
 
@@ -78,7 +78,7 @@ void Login::GuestSignIn() {
   const GS* gs = GS::Inst;
   const std::string userId = gs ? gs->userinfo.ID : std::string();
   const bool upload = gs && gs->isPhotoPic;
-  SendSignIn([&](SocketEventManager& requests) {
+  SendRequest("sign-in", [&](SocketEventManager& requests) {
     return requests.SignUp(Uname, Pass, "", userId, kPlaceholderPassword, "signup", kPlaceholderMobile,
                            kPlaceholderEmail, "guest", upload);
   });

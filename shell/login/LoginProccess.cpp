@@ -12,7 +12,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/GameObject.h"
 #include "shell/login/GoogleLoginListener.h"
-#include "shell/login/SignInLink.h"
+#include "shell/kit/SendRequest.h"
 
 using eng::Settings;
 
@@ -77,7 +77,7 @@ void LoginProccess::LoginGuest() {
   }
   eng::LogInfo("ALREDY LOGIN::::>>>>>>." + ID + ":>>>>>>>>>>>>>>>>>>#" + Ult);
   const bool upload = GS::Inst && GS::Inst->isPhotoPic;
-  SendSignIn([&](SocketEventManager& requests) {
+  SendRequest("sign-in", [&](SocketEventManager& requests) {
     return requests.SignUp(Settings::GetString(SettingsKeys::UN), Settings::GetSecretString(SettingsKeys::PS), "", ID,
                            "", "", "", "", Ult, upload);
   });
@@ -104,7 +104,7 @@ eng::Routine LoginProccess::setSP() {
   } else if (scene != SceneNames::Splace) {
     if (const GS* gs = GS::Inst) {
       const GS::UserData& user = gs->userinfo;
-      SendSignIn([&](SocketEventManager& requests) {
+      SendRequest("sign-in", [&](SocketEventManager& requests) {
         return requests.SignUp(Settings::GetString(SettingsKeys::UN), Settings::GetSecretString(SettingsKeys::PS), "",
                                user.ID, user.Password, "signup", user.MobileNo, user.Email, user.Ult, gs->isPhotoPic);
       });
@@ -113,7 +113,7 @@ eng::Routine LoginProccess::setSP() {
     }
   }
   if (Ult == "FB") {
-    SendSignIn([&](SocketEventManager& requests) {
+    SendRequest("sign-in", [&](SocketEventManager& requests) {
       return requests.FBSignUp(Name, ID, EmailID, "FB", false, Picurl, "signup");
     });
   } else if (Ult == "google") {

@@ -6,7 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "shell/invite/SendRequest.h"
+#include "shell/kit/SendRequest.h"
 #include "shell/sound/SoundManager.h"
 #include "tambola/claims/TambolaAnimationsController.h"
 #include "tambola/protocol/TambolaRequests.h"

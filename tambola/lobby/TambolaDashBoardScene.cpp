@@ -143,7 +143,7 @@ void AddSettings(eng::GameObject& root, const Lobby&) {
     auto* toggle = Look::PictureButton(*box, row.action, row.sprite, {170, row.y}, {120, 60});
     toggle->GetComponent<eng::Image>()->color = Theme::Text;
     (std::string(row.action) == "Sound" ? settings->sound : settings->vibrate) = toggle->GetComponent<eng::Image>();
-    BindButton(*toggle, *settings, &TambolaSettingController::OnClickBtn);
+    BindButton<SettingsController>(*toggle, *settings, &SettingsController::OnClickBtn);
   }
   auto* share = MakeButton(*box, "Share", "Share", ButtonStyle::Secondary);
   share->rect().Place({0.5f, 0}, {-140, 60}, {240, 76});
@@ -156,7 +156,7 @@ void AddSettings(eng::GameObject& root, const Lobby&) {
   back->rect().Fill();
   back->GetComponent<eng::Image>()->cornerRadius = Theme::CloseSize / 2;
   for (auto* button : {share, tutorial, back})
-    BindButton(*button, *settings, &TambolaSettingController::OnClickBtn);
+    BindButton<SettingsController>(*button, *settings, &SettingsController::OnClickBtn);
 }
 
 void AddPopups(eng::GameObject& root, TambolaGameManager& manager, const Lobby& handler) {

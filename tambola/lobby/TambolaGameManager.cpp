@@ -4,7 +4,6 @@
 
 #include "core/BasicStuff.h"
 #include "core/GS.h"
-#include "core/SceneNames.h"
 #include "core/SocketEventManager.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
@@ -13,10 +12,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "shell/anim/PanelAnimations.h"
-#include "shell/invite/SendRequest.h"
-#include "shell/loading/LudoLoading.h"
+#include "shell/kit/SendRequest.h"
+#include "shell/kit/LobbyServices.h"
 #include "shell/picture/IMGLoader.h"
-#include "shell/sound/SoundManager.h"
 #include "tambola/lobby/TicketManager.h"
 #include "tambola/protocol/TambolaRequests.h"
 #include "tambola/room/TambolaCreateJoinController.h"
@@ -71,7 +69,7 @@ void TambolaGameManager::Awake() {
   settingScreen = scene->FindDeep("SettingScreen");
   stasticsScreen = scene->FindDeep("StatictisScreen");
   staticticBG = Child(stasticsScreen, "BG");
-  eng::Engine::Get().events().backPressed.Subscribe(this, [this] { OnBackKey(); });
+  popups_.ListenForBackKey();
 }
 
 void TambolaGameManager::Start() {
@@ -82,20 +80,11 @@ void TambolaGameManager::Start() {
   SetText(winAMount, gs ? gs->winAmount : "");
   if (auto* icon = Icon.get(); icon && gs) icon->LoadIMG(gs->userinfo.PicUrl, false);
   // The table's sign-in return may have left the overlay up on the way back here.
-  if (auto* overlay = LudoLoading::Inst) overlay->CloseLoadingScreen();
+  LobbyServices::CloseOverlay();
 }
 
 void TambolaGameManager::OnDestroy() {
   if (Inst == this) Inst = nullptr;
-}
-
-void TambolaGameManager::OnBackKey() {
-  if (auto* popup = exitPopUp.get(); popup && popup->rect().hidden()) OpenExitPopup();
-}
-
-void TambolaGameManager::OpenExitPopup() {
-  Scale(exitPopUp, 1);
-  OpenPanelWithAnim(Child(exitPopUp, "BG"));
 }
 
 void TambolaGameManager::AskForOffers(const char* modename) {
@@ -104,7 +93,7 @@ void TambolaGameManager::AskForOffers(const char* modename) {
 }
 
 void TambolaGameManager::onSelectGameButtons(const std::string& btnName) {
-  if (auto* sounds = SoundManager::Inst) sounds->PlaySound(sounds->ButtonClick);
+  LobbyServices::Click();
   if (btnName == "Play") {
     AskForOffers("normal");
   } else if (btnName == "PlayBlitz") {
@@ -118,38 +107,20 @@ void TambolaGameManager::onSelectGameButtons(const std::string& btnName) {
   } else if (btnName == "TicketBack") {
     ClosePanelWithAnim(TicketScreen.get());
   } else if (btnName == "Setting") {
-    Scale(settingScreen, 1);
-    OpenPanelWithAnim(Child(settingScreen, "BG"));
-    OpenButtonsWithAnim(Child(settingScreen, "BackToHome"));
+    PopupKit::ShowWithBackButton(settingScreen.get());
   } else if (btnName == "Statistics") {
-    SendRequest("TambolaGameManager", [](SocketEventManager& m) { return m.SEND_MP_DATA(); });
-    Scale(stasticsScreen, 1);
-    OpenPanelWithAnim(staticticBG.get());
+    PopupKit::AskStatistics("TambolaGameManager");
+    PopupKit::Show(stasticsScreen.get());
   } else if (btnName == "Back") {
-    OpenExitPopup();
+    popups_.ShowExit();
   } else if (btnName == "exitNo") {
-    ClosePanelWithAnim(Child(exitPopUp, "BG"));
-    StartCoroutine(HideExitPopupLater());
+    popups_.StayInLobby();
   } else if (btnName == "exitYes") {
-    if (auto* overlay = LudoLoading::Inst) overlay->OpenLoadingScreen(LudoLoading::kPleaseWait);
-    StartCoroutine(LoadSceneLater(SceneNames::GameSelection));
+    popups_.LeaveLobby();
   }
 }
 
-eng::Routine TambolaGameManager::HideExitPopupLater() {
-  co_await eng::WaitForSeconds(kSceneDelay);
-  Scale(exitPopUp, 0);
-}
-
-eng::Routine TambolaGameManager::LoadSceneLater(std::string scene) {
-  co_await eng::WaitForSeconds(kSceneDelay);
-  eng::Engine::Get().scenes().LoadScene(scene);
-}
-
-void TambolaGameManager::onClickOkayALert() {
-  Scale(AlertPopup, 0);
-  ClosePanelWithAnim(Child(AlertPopup, "BG"));
-}
+void TambolaGameManager::onClickOkayALert() { PopupKit::Dismiss(AlertPopup.get()); }
 
 void TambolaGameManager::onClickOkChipsButton() {
   Scale(chipsOver, 0);
@@ -187,15 +158,10 @@ void TambolaGameManager::OnReceiveGAT(const EventEnvelope& data) {
 }
 
 void TambolaGameManager::OnReceiveFTAJ(const EventEnvelope& data) {
-  SetText(alertText, BasicStuff::Read(data, "msg"));
-  Scale(AlertPopup, 1);
-  OpenPanelWithAnim(Child(AlertPopup, "BG"));
+  PopupKit::ShowMessage(AlertPopup.get(), alertText, BasicStuff::Read(data, "msg"));
 }
 
-void TambolaGameManager::OnReceiveIC_CHIPS() {
-  Scale(chipsOver, 1);
-  OpenPanelWithAnim(Child(chipsOver, "BG"));
-}
+void TambolaGameManager::OnReceiveIC_CHIPS() { PopupKit::Show(chipsOver.get()); }
 
 void TambolaGameManager::openKeyBoard(eng::InputField* inputField) {
   if (!inputField || !eng::Engine::Get().events().Focus(inputField))

@@ -5,7 +5,7 @@
 #include "core/EventEnvelope.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-#include "engine/time/Routine.h"
+#include "shell/kit/PopupKit.h"
 
 namespace eng {
 class GameObject;
@@ -57,10 +57,7 @@ class TambolaGameManager : public eng::Component {
   void CloseButtonsWithAnim(eng::GameObject* Btn);
 
  private:
-  void OpenExitPopup();
-  // The back key opens the exit popup unless it is showing.
-  void OnBackKey();
   void AskForOffers(const char* modename);
-  eng::Routine HideExitPopupLater();
-  eng::Routine LoadSceneLater(std::string scene);
+
+  PopupKit popups_{*this, exitPopUp, kSceneDelay};
 };

@@ -3,7 +3,7 @@
 #include "core/GS.h"
 #include "core/SocketEventManager.h"
 #include "engine/platform/Log.h"
-#include "shell/invite/SendRequest.h"
+#include "shell/kit/SendRequest.h"
 #include "shell/loading/LudoLoading.h"
 #include "shell/sound/SoundManager.h"
 #include "tambola/protocol/TambolaRequests.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "shell/anim/PanelAnimations.h"
-#include "shell/invite/SendRequest.h"
+#include "shell/kit/SendRequest.h"
 #include "shell/loading/LudoLoading.h"
 #include "shell/sound/SoundManager.h"
 #include "tambola/protocol/TambolaRequests.h"

@@ -20,7 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/anim/PanelAnimations.h"
-#include "shell/invite/SendRequest.h"
+#include "shell/kit/SendRequest.h"
 #include "shell/loading/LudoLoading.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/sound/WinningSound.h"

@@ -8,7 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "shell/invite/SendRequest.h"
+#include "shell/kit/SendRequest.h"
 #include "shell/sound/SoundManager.h"
 #include "tambola/protocol/TambolaRequests.h"
 #include "tambola/ticket/TicketController.h"

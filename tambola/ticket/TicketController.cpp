@@ -7,7 +7,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "shell/invite/SendRequest.h"
+#include "shell/kit/SendRequest.h"
 #include "shell/sound/SoundManager.h"
 #include "tambola/claims/WinningController.h"
 #include "tambola/protocol/TambolaRequests.h"

@@ -2,9 +2,9 @@
 
 #include "core/GS.h"
 #include "core/SocketEventManager.h"
-#include "core/SocketHandler.h"
 #include "engine/scene/GameObject.h"
 #include "shell/anim/PanelAnimations.h"
+#include "shell/kit/SendRequest.h"
 #include "shell/sound/SoundManager.h"
 #include "teenpatti/protocol/TeenPattiRequests.h"
 
@@ -25,8 +25,7 @@ void SelectVariationsController::onClickButtons(const std::string& btnName) {
     return;
   }
   if (GS::Inst) GS::Inst->variatoinsType = kind;
-  if (SocketEventManager::Inst && SocketHandler::Inst)
-    SocketHandler::Inst->SendData(TeenPattiRequests::SEND_GV_DATA(mode));
+  SendRequest("SelectVariationsController", [&mode](SocketEventManager&) { return TeenPattiRequests::SEND_GV_DATA(mode); });
 }
 
 void SelectVariationsController::onCloseBtn() {

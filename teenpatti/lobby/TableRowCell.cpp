@@ -2,11 +2,11 @@
 
 #include "core/BasicStuff.h"
 #include "core/SocketEventManager.h"
-#include "core/SocketHandler.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "shell/kit/SendRequest.h"
 #include "teenpatti/protocol/TeenPattiRequests.h"
 
 namespace {
@@ -54,10 +54,6 @@ bool TableRowCell::SendPlay(const std::string& mode) const {
     eng::LogWarning(std::string("table row: ") + e.what());
     return false;
   }
-  if (!SocketEventManager::Inst || !SocketHandler::Inst) {
-    eng::LogError("table row: no link to send on");
-    return false;
-  }
-  SocketHandler::Inst->SendData(TeenPattiRequests::SEND_PLAYTP_DATA(boot, mode));
-  return true;
+  return SendRequest("table row",
+                     [boot, &mode](SocketEventManager&) { return TeenPattiRequests::SEND_PLAYTP_DATA(boot, mode); });
 }

@@ -4,6 +4,7 @@
 #include "core/EventEnvelope.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "shell/kit/PopupKit.h"
 
 namespace eng {
 class GameObject;
@@ -17,7 +18,6 @@ class TeenPattiGameManager : public eng::Component {
  public:
   static inline TeenPattiGameManager* Inst = nullptr;
   static constexpr double kLeaveDelay = 0.4;
-  static constexpr double kExitCloseDelay = 0.3;
 
   eng::Ref<eng::GameObject> alertPopup;
   eng::Ref<eng::GameObject> AlertPopup;
@@ -46,11 +46,5 @@ class TeenPattiGameManager : public eng::Component {
   void CloseButtonsWithAnim(eng::GameObject* Btn);
 
  private:
-  void open(eng::GameObject* popup, eng::GameObject* box);
-  // The back key opens the exit popup while it is hidden.
-  void onBackKey();
-  eng::Routine leave();
-  eng::Routine closeExit();
-
-  int backSub_ = 0;
+  PopupKit popups_{*this, exitPopUp, kLeaveDelay};
 };

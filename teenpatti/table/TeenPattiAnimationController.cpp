@@ -10,7 +10,6 @@
 #include "teenpatti/table/CardCode.h"
 #include "teenpatti/table/TablePrefabs.h"
 #include "teenpatti/table/TableLook.h"
-#include "teenpatti/table/TeenPattiMatchController.h"
 #include "teenpatti/table/TeenPattiPlayerController.h"
 
 namespace {
@@ -33,9 +32,7 @@ bool TeenPattiAnimationController::Running(eng::RoutineId id) {
 }
 
 eng::RoutineId TeenPattiAnimationController::dealingCardAnimation() {
-  auto& table = static_cast<TeenPattiMatchController&>(*this);
-  table.getActivePlayers();
-  const double seconds = static_cast<double>(table.activePlayer_list.size()) * kDealPerSeat;
+  const double seconds = static_cast<double>(DealSeats().size()) * kDealPerSeat;
   const eng::RoutineId loop = StartCoroutine(DealLoop());
   if (GS::Inst) GS::Inst->dealingAnimation = loop;
   return StartCoroutine(Deal(seconds));
@@ -44,16 +41,15 @@ eng::RoutineId TeenPattiAnimationController::dealingCardAnimation() {
 eng::Routine TeenPattiAnimationController::Deal(double seconds) { co_await eng::WaitForSeconds(seconds); }
 
 eng::Routine TeenPattiAnimationController::DealLoop() {
-  auto& table = static_cast<TeenPattiMatchController&>(*this);
-  auto* deck = table.deal_Card.get();
+  auto* deck = DealDeck();
   if (!deck) co_return;
   deck->rect().SetScale(kDeckScale);
   for (int r = 0; r < TeenPattiPlayerController::kSlots; ++r) {
     for (std::size_t k = 0;; ++k) {
-      table.getActivePlayers();
-      if (k >= table.activePlayer_list.size()) break;
-      auto* seat = table.activePlayer_list[k].get();
-      auto* card = Prefab(TablePrefabs::kDealCard, table.deal_Card.get());
+      const auto& seats = DealSeats();
+      if (k >= seats.size()) break;
+      auto* seat = seats[k].get();
+      auto* card = Prefab(TablePrefabs::kDealCard, DealDeck());
       if (!seat || !card) co_return;
       card->SetLocalPosition({0, 0});
       card->rect().SetScale(0.8f);
@@ -63,15 +59,15 @@ eng::Routine TeenPattiAnimationController::DealLoop() {
       co_await eng::WaitForSeconds(kDealStep);
       eng::Destroy(flying.get());
       // The seat is read again: one that left the hand meanwhile ends the deal here.
-      if (k >= table.activePlayer_list.size()) co_return;
-      auto* landed = table.activePlayer_list[k].get();
+      if (k >= seats.size()) co_return;
+      auto* landed = seats[k].get();
       if (!landed) co_return;
       if (auto* sounds = SoundManager::Inst) sounds->PlaySound(sounds->DealngCards);
       TableLook::Show(landed->Cards.get());
       TableLook::Show(landed->slot(r));
     }
   }
-  if (auto* live = table.deal_Card.get()) live->rect().SetScale(0);
+  if (auto* live = DealDeck()) live->rect().SetScale(0);
 }
 
 eng::RoutineId TeenPattiAnimationController::SeeCardAnimation(eng::GameObject* card, std::string cardName, int i,

@@ -1,8 +1,10 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
+#include "engine/scene/Object.h"
 #include "engine/time/Routine.h"
 
 namespace eng {
@@ -29,6 +31,12 @@ class TeenPattiAnimationController : public eng::Component {
 
   // Whether a routine started here still runs.
   static bool Running(eng::RoutineId id);
+
+ protected:
+  // What the deal reads from its table: the deck the cards fly from, and the seats taking part,
+  // rebuilt at each call (the list stays the table's, so a later read sees its changes).
+  virtual eng::GameObject* DealDeck() = 0;
+  virtual const std::vector<eng::Ref<TeenPattiPlayerController>>& DealSeats() = 0;
 
  private:
   eng::Routine Deal(double seconds);

@@ -126,6 +126,13 @@ void TeenPattiMatchController::getActivePlayers() {
   }
 }
 
+eng::GameObject* TeenPattiMatchController::DealDeck() { return deal_Card.get(); }
+
+const std::vector<eng::Ref<TeenPattiPlayerController>>& TeenPattiMatchController::DealSeats() {
+  getActivePlayers();
+  return activePlayer_list;
+}
+
 void TeenPattiMatchController::resetPopup() {
   CloseRaiseSlider();
   TableLook::SetActive(Chips.get(), false);

@@ -122,6 +122,10 @@ class TeenPattiMatchController : public TeenPattiAnimationController {
   // The side-show request is waiting for the player's one answer.
   bool sideShowPending() const { return sideShowPending_; }
 
+ protected:
+  eng::GameObject* DealDeck() override;
+  const std::vector<eng::Ref<TeenPattiPlayerController>>& DealSeats() override;
+
  private:
   void findTableObjects();
   void slideBar(float y);

@@ -20,12 +20,6 @@ namespace {
 using eng::Settings;
 using Json = EventEnvelope;
 
-Json SignInAnswer() {
-  return Json::parse(R"({"tbid":"","_id":"u-17","ult":"mobile","chips":"1500.5","un":"Asha","pp":"pics/asha.png",
-    "winChips":"220","activeGames":[{"name":"Teenpatti","status":true},{"name":"Tambola","status":"true"},
-    {"name":"Ludo","status":false},{"name":"Rummy","status":true}]})");
-}
-
 class SocketEventReceiverTest : public DispatchFixture {
 };
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "engine/platform/Log.h"
@@ -11,14 +10,8 @@ namespace {
 
 using nlohmann::ordered_json;
 
-struct WireCase {
-  const char* name;
-  std::function<EventEnvelope()> build;
-  const char* wire;
-};
-
 TEST_F(RequestFixture, LudoRequestsPutTheirExactTextOnTheWire) {
-  const WireCase cases[] = {
+  const StaticWireCase cases[] = {
       {"GMDS", [] { return LudoRequests::SEND_GMDS_DATA(); }, R"({"en":"GMDS","data":{}})"},
       {"GWA", [] { return LudoRequests::SEND_GWA_DATA(4, 500, true, false, "mm", false); },
        R"({"en":"GWA","data":{"game_id":"g1","mode_id":"m1","ms":4,"bv":500,"from_plus":false,"is_teamup":true}})"},

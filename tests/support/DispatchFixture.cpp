@@ -7,6 +7,12 @@
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Settings.h"
 
+DispatchFixture::Json DispatchFixture::SignInAnswer() {
+  return Json::parse(R"({"tbid":"","_id":"u-17","ult":"mobile","chips":"1500.5","un":"Asha","pp":"pics/asha.png",
+    "winChips":"220","activeGames":[{"name":"Teenpatti","status":true},{"name":"Tambola","status":"true"},
+    {"name":"Ludo","status":false},{"name":"Rummy","status":true}]})");
+}
+
 void DispatchFixture::SetUp() {
   eng::Reachability::SetMode(eng::ReachabilityMode::Online);
   eng::Settings::DeleteAll();

@@ -36,6 +36,9 @@ class DispatchFixture : public ::testing::Test {
   using Json = EventEnvelope;
   static constexpr double kFrame = 0.05;
 
+  // A sign-in answer that opens Teen Patti and Tambola (and a game no install knows), no table.
+  static Json SignInAnswer();
+
   void SetUp() override;
   void TearDown() override;
   virtual void InstallGames() {}

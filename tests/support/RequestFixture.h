@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/Config_Server.h"
 #include "core/GS.h"
 #include "core/NetworkCheck.h"
@@ -54,4 +56,11 @@ class RequestFixture : public ::testing::Test {
   Config_Server config;
   SocketHandler link;
   SocketEventManager requests;
+};
+
+// A builder that needs no instance, with the text it puts on the wire.
+struct StaticWireCase {
+  const char* name;
+  std::function<EventEnvelope()> build;
+  const char* wire;
 };

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "tambola/protocol/TambolaRequests.h"
@@ -8,16 +7,8 @@
 
 namespace {
 
-using nlohmann::ordered_json;
-
-struct WireCase {
-  const char* name;
-  std::function<EventEnvelope()> build;
-  const char* wire;
-};
-
 TEST_F(RequestFixture, TambolaRequestsPutTheirExactTextOnTheWire) {
-  const WireCase cases[] = {
+  const StaticWireCase cases[] = {
       {"GAT", [] { return TambolaRequests::SEND_GAT_DATA(); }, R"({"en":"GAT","data":{}})"},
       {"FTAJT", [] { return TambolaRequests::SEND_FTAJT_DATA(2, 50, "blitz"); },
        R"({"en":"FTAJT","data":{"ticket":2,"bv":50,"mode":"blitz"}})"},

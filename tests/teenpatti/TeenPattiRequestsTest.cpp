@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "teenpatti/protocol/TeenPattiRequests.h"
@@ -8,16 +7,8 @@
 
 namespace {
 
-using nlohmann::ordered_json;
-
-struct WireCase {
-  const char* name;
-  std::function<EventEnvelope()> build;
-  const char* wire;
-};
-
 TEST_F(RequestFixture, TeenPattiRequestsPutTheirExactTextOnTheWire) {
-  const WireCase cases[] = {
+  const StaticWireCase cases[] = {
       {"BL", [] { return TeenPattiRequests::SEND_BL_DATA(); }, R"({"en":"BL","data":{"uid":"u1"}})"},
       {"BVL", [] { return TeenPattiRequests::SEND_BVL_DATA(); }, R"({"en":"BVL","data":{"uid":"u1"}})"},
       {"GV", [] { return TeenPattiRequests::SEND_GV_DATA("joker"); }, R"({"en":"GV","data":{"mode":"joker"}})"},

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "shell/kit/PopupKit.h"
 #include "shell/look/Widgets.h"
 #include "shell/picture/IMGLoader.h"
 
@@ -29,20 +30,20 @@ eng::GameObject* TambolaLook::PictureButton(eng::GameObject& parent, const std::
 eng::GameObject* TambolaLook::Dialog(eng::GameObject& parent, const std::string& name, eng::Vec2 size) {
   auto* popup = MakeBackdrop(parent, name);
   popup->rect().SetScale(0);
-  auto* box = MakePanel(*popup, "BG", Theme::Panel, 26);
+  auto* box = MakePanel(*popup, PopupKit::kBox, Theme::Panel, 26);
   box->rect().Place({0.5f, 0.5f}, {0, 0}, size);
   box->rect().SetScale(0);
   return popup;
 }
 
 eng::GameObject* TambolaLook::ExitPopup(eng::GameObject& parent, const std::string& question) {
-  auto* popup = Dialog(parent, "ExitToLobby", {560, 300});
-  auto* box = popup->Find("BG");
+  auto* popup = Dialog(parent, PopupKit::kExitPopup, {560, 300});
+  auto* box = PopupKit::Box(popup);
   auto* text = MakeLabel(*box, "Question", question, Theme::HeadingSize, Theme::Text);
   text->rect().Place({0.5f, 1}, {0, -90}, {520, 110});
-  auto* yes = MakeButton(*box, "exitYes", "Leave", ButtonStyle::Danger);
+  auto* yes = MakeButton(*box, PopupKit::kExitYes, "Leave", ButtonStyle::Danger);
   yes->rect().Place({0.5f, 0}, {-130, 70}, {230, Theme::ButtonHeight});
-  auto* no = MakeButton(*box, "exitNo", "Stay", ButtonStyle::Primary);
+  auto* no = MakeButton(*box, PopupKit::kExitNo, "Stay", ButtonStyle::Primary);
   no->rect().Place({0.5f, 0}, {130, 70}, {230, Theme::ButtonHeight});
   return popup;
 }

@@ -11,6 +11,7 @@
 #include "ludo/lobby/CreateSearchingPlayer.h"
 #include "ludo/lobby/JoinSearchingPlayer.h"
 #include "ludo/lobby/LobbyLook.h"
+#include "ludo/lobby/LudoLobbyNames.h"
 #include "ludo/lobby/LudoGameManager.h"
 #include "ludo/lobby/PlayWithFriendsController.h"
 #include "ludo/lobby/RoomWaitingScreen.h"
@@ -214,7 +215,7 @@ void BuildJoinWaiting(eng::GameObject& parent) {
 }  // namespace
 
 eng::GameObject* BuildFriendsScreen(eng::GameObject& parent) {
-  auto* screen = LobbyLook::MakeScreen(parent, "PlayWithFriendsScreen");
+  auto* screen = LobbyLook::MakeScreen(parent, LudoLobbyNames::kFriendsScreen);
   auto* controller = screen->AddComponent<Friends>();
   BuildRoomSize(*screen, controller);
   auto* sheet = LobbyLook::MakeSheet(*screen, "BG", "Play with Friends", 900);

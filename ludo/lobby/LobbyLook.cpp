@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ludo/lobby/ColourChoice.h"
+#include "shell/kit/PopupKit.h"
 
 namespace LobbyLook {
 
@@ -37,7 +38,7 @@ eng::GameObject* MakeSheet(eng::GameObject& screen, const std::string& name, con
 }
 
 eng::GameObject* AddBackToHome(eng::GameObject& screen) {
-  auto* back = MakeButton(screen, "BackToHome", "", ButtonStyle::Neutral);
+  auto* back = MakeButton(screen, PopupKit::kBackToHome, "", ButtonStyle::Neutral);
   back->rect().Place({0, 1}, {70, -70}, {96, 96});
   back->GetComponent<eng::Image>()->cornerRadius = 48;
   back->Find("Label")->SetActive(false);

@@ -8,6 +8,7 @@
 #include "ludo/lobby/LobbyLook.h"
 #include "ludo/lobby/LudoGameManager.h"
 #include "ludo/lobby/LudoSettingController.h"
+#include "shell/kit/PopupKit.h"
 #include "shell/stats/StatisticsPopup.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 eng::GameObject* MessageBox(eng::GameObject& parent, const std::string& name, const std::string& message,
                             eng::GameObject** text = nullptr) {
   auto* layer = LobbyLook::MakeScreen(parent, name);
-  auto* box = MakePanel(*layer, "BG", Theme::Panel, 28);
+  auto* box = MakePanel(*layer, PopupKit::kBox, Theme::Panel, 28);
   box->rect().Place({0.5f, 0.5f}, {0, 0}, {600, 420});
   box->rect().SetScale(0);
   auto* label = MakeLabel(*box, "Message", message, Theme::BodySize, Theme::Text);
@@ -28,7 +29,7 @@ eng::GameObject* MessageBox(eng::GameObject& parent, const std::string& name, co
 
 eng::GameObject* BoxButton(eng::GameObject& layer, const std::string& action, const std::string& label,
                            ButtonStyle style, float x) {
-  auto* button = MakeButton(*layer.Find("BG"), action, label, style);
+  auto* button = MakeButton(*layer.Find(PopupKit::kBox), action, label, style);
   button->rect().Place({0.5f, 0}, {x, 80}, {240, Theme::ButtonHeight});
   return button;
 }
@@ -51,20 +52,20 @@ eng::Image* AddSettingRow(eng::GameObject& sheet, LudoSettingController* control
 }  // namespace
 
 void BuildSettingScreen(eng::GameObject& parent) {
-  auto* screen = LobbyLook::MakeScreen(parent, "SettingScreen");
+  auto* screen = LobbyLook::MakeScreen(parent, PopupKit::kSettingScreen);
   auto* controller = screen->AddComponent<LudoSettingController>();
-  auto* sheet = LobbyLook::MakeSheet(*screen, "BG", "Settings", 650);
-  controller->sound = AddSettingRow(*sheet, controller, "Sound", "Sound", "Dashboard/sound_on", 0);
-  controller->vibrate = AddSettingRow(*sheet, controller, "Vibration", "Vibration", "Dashboard/vibrate_on", 1);
-  AddSettingRow(*sheet, controller, "Share", "Share the app", "Dashboard/ic_share", 2);
-  AddSettingRow(*sheet, controller, "Tutorial", "How to play", "Dashboard/ic_tutorial", 3);
+  auto* sheet = LobbyLook::MakeSheet(*screen, PopupKit::kBox, "Settings", 650);
+  controller->sound = AddSettingRow(*sheet, controller, SettingsController::kSound, "Sound", "Dashboard/sound_on", 0);
+  controller->vibrate = AddSettingRow(*sheet, controller, SettingsController::kVibration, "Vibration", "Dashboard/vibrate_on", 1);
+  AddSettingRow(*sheet, controller, SettingsController::kShare, "Share the app", "Dashboard/ic_share", 2);
+  AddSettingRow(*sheet, controller, SettingsController::kTutorial, "How to play", "Dashboard/ic_tutorial", 3);
   LobbyLook::AddBackToHome(*screen);
 }
 
 void BuildStatisticsScreen(eng::GameObject& parent) {
-  auto* screen = LobbyLook::MakeScreen(parent, "StatictisScreen");
+  auto* screen = LobbyLook::MakeScreen(parent, PopupKit::kStatisticsScreen);
   auto* popup = BuildStatisticsPopup(*screen);
-  popup->SetName("BG");
+  popup->SetName(PopupKit::kBox);
   // The lobby's back button closes this screen with the popup; a second close button on the
   // popup would leave the screen's layer and back button behind.
   if (auto* close = popup->Find("TitleBar/Close")) close->SetActive(false);
@@ -72,15 +73,15 @@ void BuildStatisticsScreen(eng::GameObject& parent) {
 }
 
 void BuildExitPopup(eng::GameObject& parent, LudoGameManager* lobby) {
-  auto* popup = MessageBox(parent, "ExitToLobby", "Leave Ludo and go back to the games?");
-  BindButton(*BoxButton(*popup, "exitNo", "Stay", ButtonStyle::Neutral, -135), *lobby,
+  auto* popup = MessageBox(parent, PopupKit::kExitPopup, "Leave Ludo and go back to the games?");
+  BindButton(*BoxButton(*popup, PopupKit::kExitNo, "Stay", ButtonStyle::Neutral, -135), *lobby,
              &LudoGameManager::onClickButtons);
-  BindButton(*BoxButton(*popup, "exitYes", "Leave", ButtonStyle::Danger, 135), *lobby,
+  BindButton(*BoxButton(*popup, PopupKit::kExitYes, "Leave", ButtonStyle::Danger, 135), *lobby,
              &LudoGameManager::onClickButtons);
 }
 
 void BuildChipsPopup(eng::GameObject& parent, LudoGameManager* lobby) {
-  auto* popup = MessageBox(parent, "ChipsOver", "You do not have enough chips for this table. Pick a lower entry fee.");
+  auto* popup = MessageBox(parent, PopupKit::kChipsPopup, "You do not have enough chips for this table. Pick a lower entry fee.");
   OnTap(*BoxButton(*popup, LudoGameManager::kOkChips, "OK", ButtonStyle::Accent, 0), *lobby,
         &LudoGameManager::onClickOkChipsButton);
   lobby->chipsOver = popup;
@@ -88,7 +89,7 @@ void BuildChipsPopup(eng::GameObject& parent, LudoGameManager* lobby) {
 
 void BuildAlertPopup(eng::GameObject& parent, LudoGameManager* lobby) {
   eng::GameObject* text = nullptr;
-  auto* popup = MessageBox(parent, "AlertPopup", "", &text);
+  auto* popup = MessageBox(parent, PopupKit::kAlertPopup, "", &text);
   OnTap(*BoxButton(*popup, LudoGameManager::kOkayAlert, "OK", ButtonStyle::Accent, 0), *lobby,
         &LudoGameManager::onClickOkayALert);
   lobby->AlertPopup = popup;

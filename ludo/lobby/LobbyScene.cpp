@@ -7,10 +7,12 @@
 #include "engine/ui/Text.h"
 #include "ludo/lobby/FriendsScreens.h"
 #include "ludo/lobby/LobbyLook.h"
+#include "ludo/lobby/LudoLobbyNames.h"
 #include "ludo/lobby/LobbyPopups.h"
 #include "ludo/lobby/LocalScreen.h"
 #include "ludo/lobby/LudoGameManager.h"
 #include "ludo/lobby/TableSetupScreens.h"
+#include "shell/kit/PopupKit.h"
 #include "shell/invite/InviteScreens.h"
 
 namespace {
@@ -67,7 +69,7 @@ void AddHeader(eng::GameObject& lobbyObject, LudoGameManager* lobby) {
   header->rect().pivot = {0.5f, 1};
   header->rect().sizeDelta = {0, 230};
 
-  auto* back = MakeButton(*header, "Back", "", ButtonStyle::Neutral);
+  auto* back = MakeButton(*header, LudoLobbyNames::kBack, "", ButtonStyle::Neutral);
   back->rect().Place({0, 1}, {70, -70}, {88, 88});
   back->GetComponent<eng::Image>()->cornerRadius = 44;
   back->Find("Label")->SetActive(false);
@@ -79,9 +81,9 @@ void AddHeader(eng::GameObject& lobbyObject, LudoGameManager* lobby) {
   title->GetComponent<eng::Text>()->bold = true;
   title->rect().Place({0, 1}, {380, -70}, {300, 80});
 
-  BindButton(*RoundIconButton(*header, "Statistics", "Dashboard/ic_stats", {-170, -70}), *lobby,
+  BindButton(*RoundIconButton(*header, PopupKit::kStatistics, "Dashboard/ic_stats", {-170, -70}), *lobby,
              &LudoGameManager::onClickButtons);
-  BindButton(*RoundIconButton(*header, "Setting", "Dashboard/ic_setting", {-66, -70}), *lobby,
+  BindButton(*RoundIconButton(*header, PopupKit::kSetting, "Dashboard/ic_setting", {-66, -70}), *lobby,
              &LudoGameManager::onClickButtons);
 
   auto* user = header->AddChild("UserName");
@@ -105,13 +107,13 @@ void BuildLobby(eng::GameObject& root) {
   auto* menu = lobbyObject->AddChild("Menu");
   menu->rect().Place({0.5f, 0.5f}, {0, -130}, {680, 880});
   const ModeCard cards[] = {
-      {"LocalMultiplayer", "Local", "Pass and play on one phone", "Dashboard/mode_local", {214, 62, 62, 255},
+      {LudoLobbyNames::kLocal, "Local", "Pass and play on one phone", "Dashboard/mode_local", {214, 62, 62, 255},
        {-166, 220}},
-      {"Computer", "Computer", "Play against the computer", "Dashboard/mode_computer", {44, 150, 80, 255},
+      {LudoLobbyNames::kComputer, "Computer", "Play against the computer", "Dashboard/mode_computer", {44, 150, 80, 255},
        {166, 220}},
-      {"OnlineMultiplayer", "Online", "Play players around the world", "Dashboard/mode_online", {44, 104, 206, 255},
+      {LudoLobbyNames::kOnline, "Online", "Play players around the world", "Dashboard/mode_online", {44, 104, 206, 255},
        {-166, -220}},
-      {"PlayWithFriends", "Friends", "A private room by code", "Dashboard/mode_friends", {214, 140, 24, 255},
+      {LudoLobbyNames::kFriends, "Friends", "A private room by code", "Dashboard/mode_friends", {214, 140, 24, 255},
        {166, -220}},
   };
   for (const auto& card : cards) AddModeCard(*menu, lobby, card);
@@ -128,9 +130,10 @@ void BuildLudoDashBoard(eng::GameObject& root) {
   BuildWaitingScreens(root);
   BuildSettingScreen(root);
   BuildStatisticsScreen(root);
-  for (auto* screen : screens) OnTap(*screen->Find("BackToHome"), *lobby, &LudoGameManager::onClickBackToHome);
-  for (const char* name : {"PlayerFindingScreenCreate", "PlayerFindingScreenJoin", "SettingScreen", "StatictisScreen"})
-    OnTap(*root.Find(std::string(name) + "/BackToHome"), *lobby, &LudoGameManager::onClickBackToHome);
+  for (auto* screen : screens) OnTap(*screen->Find(PopupKit::kBackToHome), *lobby, &LudoGameManager::onClickBackToHome);
+  for (const char* name : {"PlayerFindingScreenCreate", "PlayerFindingScreenJoin", PopupKit::kSettingScreen,
+                           PopupKit::kStatisticsScreen})
+    OnTap(*root.Find(name)->Find(PopupKit::kBackToHome), *lobby, &LudoGameManager::onClickBackToHome);
   BuildChipsPopup(root, lobby);
   BuildAlertPopup(root, lobby);
   BuildExitPopup(root, lobby);

@@ -8,6 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "ludo/lobby/LobbyLook.h"
+#include "ludo/lobby/LudoLobbyNames.h"
 #include "ludo/lobby/LocalScreenController.h"
 
 namespace {
@@ -218,7 +219,7 @@ void BuildTeamUp(eng::GameObject& screen, Controller* controller) {
 }  // namespace
 
 eng::GameObject* BuildLocalScreen(eng::GameObject& parent) {
-  auto* screen = LobbyLook::MakeScreen(parent, "LocalScreen");
+  auto* screen = LobbyLook::MakeScreen(parent, LudoLobbyNames::kLocalScreen);
   auto* controller = screen->AddComponent<Controller>();
   BuildSelectGame(*screen, controller);
   BuildSinglePlayers(*screen, controller);

@@ -17,6 +17,7 @@
 #include "ludo/lobby/CreateSearchingPlayer.h"
 #include "ludo/lobby/JoinSearchingPlayer.h"
 #include "ludo/lobby/Lookup.h"
+#include "ludo/lobby/LudoLobbyNames.h"
 #include "ludo/lobby/OnlineController.h"
 #include "ludo/lobby/PlayWithFriendsController.h"
 #include "ludo/protocol/LudoRequests.h"
@@ -45,22 +46,22 @@ void LudoGameManager::Awake() {
   // The screens are objects of the scene, found by name anywhere in it.
   eng::GameObject* scene = Lookup::SceneRoot(lobby);
   auto find = [scene](const char* name) { return scene->FindDeep(name); };
-  localScreen = find("LocalScreen");
-  computerScreen = find("ComputerScreen");
-  onlineMultiplayer = find("PlayOnlineScreen");
-  playWithFriends = find("PlayWithFriendsScreen");
-  settingScreen = find("SettingScreen");
-  stasticsScreen = find("StatictisScreen");
-  exitPopUp = find("ExitToLobby");
+  localScreen = find(LudoLobbyNames::kLocalScreen);
+  computerScreen = find(LudoLobbyNames::kComputerScreen);
+  onlineMultiplayer = find(LudoLobbyNames::kOnlineScreen);
+  playWithFriends = find(LudoLobbyNames::kFriendsScreen);
+  settingScreen = find(PopupKit::kSettingScreen);
+  stasticsScreen = find(PopupKit::kStatisticsScreen);
+  exitPopUp = find(PopupKit::kExitPopup);
   gameTypeSelection = Child(localScreen.get(), "SelectGame");
   singleMode = Child(localScreen.get(), "SelectPlayerForSingleType");
   teamUpMode = Child(localScreen.get(), "SelectPlayerForTeamUp");
   computerSelection = Child(computerScreen.get(), "BG");
   onlineSelection = Child(onlineMultiplayer.get(), "BG");
   playwithfriendsSelection = Child(playWithFriends.get(), "BG");
-  settingBG = Child(settingScreen.get(), "BG");
-  staticticBG = Child(stasticsScreen.get(), "BG");
-  exitPopUpBG = Child(exitPopUp.get(), "BG");
+  settingBG = PopupKit::Box(settingScreen.get());
+  staticticBG = PopupKit::Box(stasticsScreen.get());
+  exitPopUpBG = PopupKit::Box(exitPopUp.get());
   userName = Lookup::At<eng::Text>(&lobby, "Header/UserName/NameText");
   userChips = Lookup::At<eng::Text>(&lobby, "Header/UserCoins/CoinText");
   selectPlayerInPlayFriends = Child(playWithFriends.get(), "PlayerSelect");
@@ -92,33 +93,33 @@ void LudoGameManager::onClickButtons(const std::string& btnName) {
   auto setType = [gs](GS::GameType type) {
     if (gs) gs->gameType = type;
   };
-  if (btnName == "LocalMultiplayer") {
+  if (btnName == LudoLobbyNames::kLocal) {
     OpenModeScreen(localScreen.get(), gameTypeSelection.get());
     gameSelect = GameSelect::Local;
     setType(GS::GameType::OFFLINELOCAL);
-  } else if (btnName == "Computer") {
+  } else if (btnName == LudoLobbyNames::kComputer) {
     OpenModeScreen(computerScreen.get(), computerSelection.get());
     gameSelect = GameSelect::Computer;
     setType(GS::GameType::COMPUTER);
-  } else if (btnName == "OnlineMultiplayer") {
+  } else if (btnName == LudoLobbyNames::kOnline) {
     OpenModeScreen(onlineMultiplayer.get(), onlineSelection.get());
     gameSelect = GameSelect::Online;
     SendRequest("LudoGameManager", [](SocketEventManager&) { return LudoRequests::SEND_GMDS_DATA(); });
     setType(GS::GameType::ONLINE);
-  } else if (btnName == "PlayWithFriends") {
+  } else if (btnName == LudoLobbyNames::kFriends) {
     gameSelect = GameSelect::PlayerWithFriends;
     OpenModeScreen(playWithFriends.get(), selectPlayerInPlayFriends.get());
     setType(GS::GameType::PLAYWITHFRIENDS);
-  } else if (btnName == "Setting") {
+  } else if (btnName == PopupKit::kSetting) {
     OpenModeScreen(settingScreen.get(), settingBG.get());
-  } else if (btnName == "Statistics") {
+  } else if (btnName == PopupKit::kStatistics) {
     PopupKit::AskStatistics("LudoGameManager");
     OpenModeScreen(stasticsScreen.get(), staticticBG.get());
-  } else if (btnName == "Back") {
+  } else if (btnName == LudoLobbyNames::kBack) {
     popups_.ShowExit();
-  } else if (btnName == "exitYes") {
+  } else if (btnName == PopupKit::kExitYes) {
     popups_.LeaveLobby();
-  } else if (btnName == "exitNo") {
+  } else if (btnName == PopupKit::kExitNo) {
     popups_.StayInLobby();
   }
 }

@@ -4,6 +4,7 @@
 #include "ludo/lobby/ColourChoice.h"
 #include "ludo/lobby/ComputerScreenController.h"
 #include "ludo/lobby/LobbyLook.h"
+#include "ludo/lobby/LudoLobbyNames.h"
 #include "ludo/lobby/OnlineController.h"
 
 namespace {
@@ -38,7 +39,7 @@ eng::GameObject* AddPlay(eng::GameObject& sheet) {
 }  // namespace
 
 eng::GameObject* BuildOnlineScreen(eng::GameObject& parent) {
-  auto* screen = LobbyLook::MakeScreen(parent, "PlayOnlineScreen");
+  auto* screen = LobbyLook::MakeScreen(parent, LudoLobbyNames::kOnlineScreen);
   auto* controller = screen->AddComponent<OnlineController>();
   auto* sheet = LobbyLook::MakeSheet(*screen, "BG", "Play Online", 920);
   AddCountChoices(*sheet, controller, -200);
@@ -53,7 +54,7 @@ eng::GameObject* BuildOnlineScreen(eng::GameObject& parent) {
 }
 
 eng::GameObject* BuildComputerScreen(eng::GameObject& parent) {
-  auto* screen = LobbyLook::MakeScreen(parent, "ComputerScreen");
+  auto* screen = LobbyLook::MakeScreen(parent, LudoLobbyNames::kComputerScreen);
   auto* controller = screen->AddComponent<ComputerScreenController>();
   auto* sheet = LobbyLook::MakeSheet(*screen, "BG", "Play vs Computer", 720);
   AddCountChoices(*sheet, controller, -200);

@@ -17,8 +17,19 @@ class Text;
 class PopupKit {
  public:
   static constexpr double kCloseExitDelay = 0.3;
+  // Names shared by the scenes that build the popups and the lobbies that find and bind them.
   static constexpr char kBox[] = "BG";
   static constexpr char kBackToHome[] = "BackToHome";
+  static constexpr char kExitPopup[] = "ExitToLobby";
+  static constexpr char kSettingScreen[] = "SettingScreen";
+  static constexpr char kStatisticsScreen[] = "StatictisScreen";
+  static constexpr char kChipsPopup[] = "ChipsOver";
+  static constexpr char kAlertPopup[] = "AlertPopup";
+  // The lobby's buttons that open them, and the exit popup's two.
+  static constexpr char kSetting[] = "Setting";
+  static constexpr char kStatistics[] = "Statistics";
+  static constexpr char kExitYes[] = "exitYes";
+  static constexpr char kExitNo[] = "exitNo";
 
   // `exitPopup` is the lobby's own field, read at each use; `leaveDelay` is how long the
   // overlay shows before the dashboard loads.

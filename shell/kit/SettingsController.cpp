@@ -25,17 +25,17 @@ void SettingsController::Awake() {
 
 void SettingsController::OnClickBtn(const std::string& btnName) {
   LobbyServices::Click();
-  if (btnName == "Sound") {
+  if (btnName == kSound) {
     const int value = Flip(SettingsKeys::SOUND, "su");
     if (auto* sounds = SoundManager::Inst) sounds->OnMusic = value == 1;
     SetSprite(sound, value ? "Dashboard/sound_on" : "Dashboard/sound_off");
-  } else if (btnName == "Vibration") {
+  } else if (btnName == kVibration) {
     const int value = Flip(SettingsKeys::VIBRATE, "vibrate");
     SetSprite(vibrate, value ? "Dashboard/vibrate_on" : "Dashboard/vibrate_off");
-  } else if (btnName == "Share") {
+  } else if (btnName == kShare) {
     if (auto* share = ShareController::Inst)
       share->Share(ShareText(), GS::Inst ? GS::Inst->playStoreLink : "", kShareTitle);
-  } else if (btnName != "Tutorial") {
+  } else if (btnName != kTutorial) {
     OnOtherButton(btnName);
   }
 }

@@ -15,6 +15,11 @@ class Image;
 class SettingsController : public eng::Component {
  public:
   static constexpr char kShareTitle[] = "Quilvo Games";
+  // The buttons' names, shared with the scenes that build the screen.
+  static constexpr char kSound[] = "Sound";
+  static constexpr char kVibration[] = "Vibration";
+  static constexpr char kShare[] = "Share";
+  static constexpr char kTutorial[] = "Tutorial";
 
   // Set in the scene.
   eng::Ref<eng::Image> sound;

@@ -5,12 +5,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shell/kit/PopupKit.h"
+#include "shell/kit/SettingsController.h"
 #include "shell/look/ButtonBinding.h"
 #include "shell/look/Widgets.h"
 #include "shell/picture/IMGLoader.h"
 #include "shell/stats/StatisticsPopup.h"
 #include "tambola/TambolaLook.h"
 #include "tambola/lobby/TambolaGameManager.h"
+#include "tambola/lobby/TambolaLobbyNames.h"
 #include "tambola/lobby/TambolaSettingController.h"
 #include "tambola/lobby/TicketManager.h"
 #include "tambola/room/RoomPanelView.h"
@@ -63,9 +66,9 @@ void AddModes(eng::GameObject& lobby, const Lobby& handler) {
     float x;
   };
   const Mode modes[] = {
-      {"Play", "Play", "Numbers 1 to 90, six prizes", "Tambola/tickets_3", {38, 146, 96, 255}, -380},
-      {"PlayBlitz", "Blitz", "Numbers 1 to 50, a quick game", "Tambola/ball1", {226, 110, 40, 255}, 0},
-      {"Party", "Private Room", "Play with your friends", "Tambola/user_selected", {88, 96, 200, 255}, 380},
+      {TambolaLobbyNames::kPlay, "Play", "Numbers 1 to 90, six prizes", "Tambola/tickets_3", {38, 146, 96, 255}, -380},
+      {TambolaLobbyNames::kPlayBlitz, "Blitz", "Numbers 1 to 50, a quick game", "Tambola/ball1", {226, 110, 40, 255}, 0},
+      {TambolaLobbyNames::kParty, "Private Room", "Play with your friends", "Tambola/user_selected", {88, 96, 200, 255}, 380},
   };
   for (const Mode& mode : modes) {
     auto* card = MakeButton(lobby, mode.action, mode.heading);
@@ -87,8 +90,9 @@ void AddModes(eng::GameObject& lobby, const Lobby& handler) {
     ButtonStyle style;
     float x;
   };
-  for (const Small& b : {Small{"Back", "Back", ButtonStyle::Neutral, 120}, Small{"Setting", "Settings", ButtonStyle::Secondary, 340},
-                         Small{"Statistics", "Statistics", ButtonStyle::Secondary, 560}}) {
+  for (const Small& b : {Small{TambolaLobbyNames::kBack, "Back", ButtonStyle::Neutral, 120},
+                         Small{PopupKit::kSetting, "Settings", ButtonStyle::Secondary, 340},
+                         Small{PopupKit::kStatistics, "Statistics", ButtonStyle::Secondary, 560}}) {
     auto* button = MakeButton(lobby, b.action, b.label, b.style);
     button->rect().Place({0, 0}, {b.x, 60}, {200, 76});
     Bind(button, handler);
@@ -96,9 +100,10 @@ void AddModes(eng::GameObject& lobby, const Lobby& handler) {
 }
 
 void AddTicketScreen(eng::GameObject& lobby, TambolaGameManager& manager, const Lobby& handler) {
-  auto* screen = Look::Sheet(lobby, "SelectTickets", "Buy your tickets", "TicketBack");
-  auto* box = screen->Find("BG");
-  Bind(box->Find("TicketBack"), handler);
+  auto* screen =
+      Look::Sheet(lobby, TambolaLobbyNames::kTicketScreen, "Buy your tickets", TambolaLobbyNames::kTicketBack);
+  auto* box = screen->Find(PopupKit::kBox);
+  Bind(box->Find(TambolaLobbyNames::kTicketBack), handler);
 
   auto* all = box->AddChild("AllTickets");
   all->rect().Fill(30, 110, 30, 30);
@@ -125,9 +130,9 @@ void AddTicketScreen(eng::GameObject& lobby, TambolaGameManager& manager, const 
 }
 
 void AddSettings(eng::GameObject& root, const Lobby&) {
-  auto* screen = Look::Dialog(root, "SettingScreen", {620, 470});
+  auto* screen = Look::Dialog(root, PopupKit::kSettingScreen, {620, 470});
   auto* settings = screen->AddComponent<TambolaSettingController>();
-  auto* box = screen->Find("BG");
+  auto* box = screen->Find(PopupKit::kBox);
   auto* title = MakeLabel(*box, "Title", "Settings", Theme::HeadingSize, Look::Gold);
   title->rect().Place({0.5f, 1}, {0, -50}, {400, 60});
   struct Row {
@@ -136,23 +141,24 @@ void AddSettings(eng::GameObject& root, const Lobby&) {
     const char* sprite;
     float y;
   };
-  for (const Row& row : {Row{"Sound", "Sound", "Dashboard/sound_on", 80}, Row{"Vibration", "Vibration", "Dashboard/vibrate_on", 0}}) {
+  for (const Row& row : {Row{SettingsController::kSound, "Sound", "Dashboard/sound_on", 80},
+                         Row{SettingsController::kVibration, "Vibration", "Dashboard/vibrate_on", 0}}) {
     auto* label = MakeLabel(*box, std::string(row.action) + "Label", row.label, Theme::BodySize, Theme::Text,
                             eng::Align::Left);
     label->rect().Place({0.5f, 0.5f}, {-120, row.y}, {260, 60});
     auto* toggle = Look::PictureButton(*box, row.action, row.sprite, {170, row.y}, {120, 60});
     toggle->GetComponent<eng::Image>()->color = Theme::Text;
-    (std::string(row.action) == "Sound" ? settings->sound : settings->vibrate) = toggle->GetComponent<eng::Image>();
+    (std::string(row.action) == SettingsController::kSound ? settings->sound : settings->vibrate) = toggle->GetComponent<eng::Image>();
     BindButton<SettingsController>(*toggle, *settings, &SettingsController::OnClickBtn);
   }
-  auto* share = MakeButton(*box, "Share", "Share", ButtonStyle::Secondary);
+  auto* share = MakeButton(*box, SettingsController::kShare, "Share", ButtonStyle::Secondary);
   share->rect().Place({0.5f, 0}, {-140, 60}, {240, 76});
-  auto* tutorial = MakeButton(*box, "Tutorial", "How to play", ButtonStyle::Neutral);
+  auto* tutorial = MakeButton(*box, SettingsController::kTutorial, "How to play", ButtonStyle::Neutral);
   tutorial->rect().Place({0.5f, 0}, {140, 60}, {240, 76});
-  auto* home = screen->AddChild("BackToHome");
+  auto* home = screen->AddChild(PopupKit::kBackToHome);
   home->rect().Place({0.5f, 0.5f}, {280, 205}, {Theme::CloseSize, Theme::CloseSize});
   home->rect().SetScale(0);
-  auto* back = MakeButton(*home, "Back", "X", ButtonStyle::Danger);
+  auto* back = MakeButton(*home, TambolaSettingController::kBack, "X", ButtonStyle::Danger);
   back->rect().Fill();
   back->GetComponent<eng::Image>()->cornerRadius = Theme::CloseSize / 2;
   for (auto* button : {share, tutorial, back})
@@ -160,26 +166,26 @@ void AddSettings(eng::GameObject& root, const Lobby&) {
 }
 
 void AddPopups(eng::GameObject& root, TambolaGameManager& manager, const Lobby& handler) {
-  auto* stats = root.AddChild("StatictisScreen");
+  auto* stats = root.AddChild(PopupKit::kStatisticsScreen);
   stats->rect().Fill();
   stats->rect().SetScale(0);
-  BuildStatisticsPopup(*stats)->SetName("BG");
+  BuildStatisticsPopup(*stats)->SetName(PopupKit::kBox);
 
   auto* exit = Look::ExitPopup(root, "Leave Tambola?");
-  Bind(exit->Find("BG/exitYes"), handler);
-  Bind(exit->Find("BG/exitNo"), handler);
+  Bind(PopupKit::Box(exit)->Find(PopupKit::kExitYes), handler);
+  Bind(PopupKit::Box(exit)->Find(PopupKit::kExitNo), handler);
 
-  auto* alert = Look::Dialog(root, "AlertPopup", {620, 320});
-  auto* message = MakeLabel(*alert->Find("BG"), "Message", "", Theme::BodySize, Theme::Text);
+  auto* alert = Look::Dialog(root, PopupKit::kAlertPopup, {620, 320});
+  auto* message = MakeLabel(*PopupKit::Box(alert), "Message", "", Theme::BodySize, Theme::Text);
   message->rect().Fill(30, 30, 30, 120);
   manager.alertText = message->GetComponent<eng::Text>();
-  auto* okay = MakeButton(*alert->Find("BG"), "OkayALert", "OK");
+  auto* okay = MakeButton(*PopupKit::Box(alert), "OkayALert", "OK");
   okay->rect().Place({0.5f, 0}, {0, 70}, {220, Theme::ButtonHeight});
   OnTap(*okay, manager, &TambolaGameManager::onClickOkayALert);
   manager.AlertPopup = alert;
 
-  auto* chips = Look::Dialog(root, "ChipsOver", {620, 360});
-  auto* box = chips->Find("BG");
+  auto* chips = Look::Dialog(root, PopupKit::kChipsPopup, {620, 360});
+  auto* box = PopupKit::Box(chips);
   Look::Picture(*box, "Coin", "Dashboard/coin", {0, 90}, {90, 90});
   auto* text = MakeLabel(*box, "Message", "You do not have enough chips for these tickets.", Theme::BodySize,
                          Theme::Text);
@@ -201,7 +207,7 @@ void BuildTambolaDashBoard(eng::GameObject& root) {
   AddProfile(*lobby, *manager);
   AddModes(*lobby, handler);
   AddTicketScreen(*lobby, *manager, handler);
-  Bind(BuildRoomPanel(*lobby, *manager)->Find("BG/PartyBack"), handler);
+  Bind(PopupKit::Box(BuildRoomPanel(*lobby, *manager))->Find(TambolaLobbyNames::kPartyBack), handler);
   AddSettings(root, handler);
   AddPopups(root, *manager, handler);
 }

@@ -15,6 +15,7 @@
 #include "shell/kit/SendRequest.h"
 #include "shell/kit/LobbyServices.h"
 #include "shell/picture/IMGLoader.h"
+#include "tambola/lobby/TambolaLobbyNames.h"
 #include "tambola/lobby/TicketManager.h"
 #include "tambola/protocol/TambolaRequests.h"
 #include "tambola/room/TambolaCreateJoinController.h"
@@ -55,7 +56,7 @@ void TambolaGameManager::Awake() {
   eng::Screen::SetOrientation(eng::Orientation::Landscape);
   auto& lobby = gameObject();
   auto* scene = lobby.parent() ? lobby.parent() : &lobby;
-  TicketScreen = lobby.Find("SelectTickets");
+  TicketScreen = lobby.Find(TambolaLobbyNames::kTicketScreen);
   ticketManagers.clear();
   if (auto* all = lobby.Find("SelectTickets/BG/AllTickets"))
     for (int i = 0; i < all->childCount(); ++i)
@@ -63,12 +64,12 @@ void TambolaGameManager::Awake() {
   mainCoinsText = TextAt(&lobby, "RightInfo/Coins/coinText");
   ticketCoinText = TextAt(TicketScreen.get(), "BG/Coins/coinText");
   userName = TextAt(&lobby, "Profile/UserName");
-  exitPopUp = scene->FindDeep("ExitToLobby");
-  partyScreen = scene->FindDeep("CreateJoin");
+  exitPopUp = scene->FindDeep(PopupKit::kExitPopup);
+  partyScreen = scene->FindDeep(TambolaLobbyNames::kRoomPanel);
   creatjoinCoinText = TextAt(partyScreen.get(), "BG/Coins/coinText");
-  settingScreen = scene->FindDeep("SettingScreen");
-  stasticsScreen = scene->FindDeep("StatictisScreen");
-  staticticBG = Child(stasticsScreen, "BG");
+  settingScreen = scene->FindDeep(PopupKit::kSettingScreen);
+  stasticsScreen = scene->FindDeep(PopupKit::kStatisticsScreen);
+  staticticBG = PopupKit::Box(stasticsScreen.get());
   popups_.ListenForBackKey();
 }
 
@@ -94,28 +95,28 @@ void TambolaGameManager::AskForOffers(const char* modename) {
 
 void TambolaGameManager::onSelectGameButtons(const std::string& btnName) {
   LobbyServices::Click();
-  if (btnName == "Play") {
+  if (btnName == TambolaLobbyNames::kPlay) {
     AskForOffers("normal");
-  } else if (btnName == "PlayBlitz") {
+  } else if (btnName == TambolaLobbyNames::kPlayBlitz) {
     AskForOffers("playBlitz");
-  } else if (btnName == "Party") {
+  } else if (btnName == TambolaLobbyNames::kParty) {
     AskForOffers("PartyBack");
     if (auto* room = TambolaCreateJoinController::Inst) room->OpenFresh();
     OpenPanelWithAnim(partyScreen.get());
-  } else if (btnName == "PartyBack") {
+  } else if (btnName == TambolaLobbyNames::kPartyBack) {
     ClosePanelWithAnim(partyScreen.get());
-  } else if (btnName == "TicketBack") {
+  } else if (btnName == TambolaLobbyNames::kTicketBack) {
     ClosePanelWithAnim(TicketScreen.get());
-  } else if (btnName == "Setting") {
+  } else if (btnName == PopupKit::kSetting) {
     PopupKit::ShowWithBackButton(settingScreen.get());
-  } else if (btnName == "Statistics") {
+  } else if (btnName == PopupKit::kStatistics) {
     PopupKit::AskStatistics("TambolaGameManager");
     PopupKit::Show(stasticsScreen.get());
-  } else if (btnName == "Back") {
+  } else if (btnName == TambolaLobbyNames::kBack) {
     popups_.ShowExit();
-  } else if (btnName == "exitNo") {
+  } else if (btnName == PopupKit::kExitNo) {
     popups_.StayInLobby();
-  } else if (btnName == "exitYes") {
+  } else if (btnName == PopupKit::kExitYes) {
     popups_.LeaveLobby();
   }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "shell/anim/PanelAnimations.h"
+#include "shell/kit/PopupKit.h"
 
 void TambolaSettingController::Awake() {
   Inst = this;
@@ -13,8 +14,8 @@ void TambolaSettingController::OnDestroy() {
 }
 
 void TambolaSettingController::OnOtherButton(const std::string& btnName) {
-  if (btnName != "Back") return;
-  PanelAnimations::ClosePanelWithAnim(gameObject().Find("BG"));
-  PanelAnimations::CloseButtonsWithAnim(gameObject().Find("BackToHome"));
+  if (btnName != kBack) return;
+  PanelAnimations::ClosePanelWithAnim(PopupKit::Box(&gameObject()));
+  PanelAnimations::CloseButtonsWithAnim(gameObject().Find(PopupKit::kBackToHome));
   gameObject().rect().SetScale(0);
 }

@@ -8,6 +8,8 @@ class TambolaSettingController : public SettingsController {
  public:
   static constexpr char kShareText[] = "Play Tambola with Me! Download the mobile app and enjoy the game";
 
+  static constexpr char kBack[] = "Back";
+
   static inline TambolaSettingController* Inst = nullptr;
 
   void Awake() override;

@@ -12,6 +12,7 @@
 #include "shell/look/Widgets.h"
 #include "tambola/TambolaLook.h"
 #include "tambola/lobby/TambolaGameManager.h"
+#include "tambola/lobby/TambolaLobbyNames.h"
 #include "tambola/room/TambolaCreateJoinController.h"
 
 namespace {
@@ -175,7 +176,7 @@ void AddNotices(eng::GameObject& panel, TambolaCreateJoinController& c) {
 }  // namespace
 
 eng::GameObject* BuildRoomPanel(eng::GameObject& lobby, TambolaGameManager& manager) {
-  auto* panel = Look::Sheet(lobby, "CreateJoin", "Private Room", "PartyBack");
+  auto* panel = Look::Sheet(lobby, TambolaLobbyNames::kRoomPanel, "Private Room", TambolaLobbyNames::kPartyBack);
   auto* room = panel->AddComponent<TambolaCreateJoinController>();
   Room handler(room);
   auto* box = panel->Find("BG");

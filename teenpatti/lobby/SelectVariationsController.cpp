@@ -6,26 +6,28 @@
 #include "shell/anim/PanelAnimations.h"
 #include "shell/kit/SendRequest.h"
 #include "shell/sound/SoundManager.h"
+#include "teenpatti/lobby/TeenPattiLobbyNames.h"
 #include "teenpatti/protocol/TeenPattiRequests.h"
 
 void SelectVariationsController::onClickButtons(const std::string& btnName) {
   if (auto* sounds = SoundManager::Inst) sounds->PlaySoundTeenPatti(sounds->ButtonClick);
   GS::VariatoinsType kind;
   const char* mode = nullptr;
-  if (btnName == "Joker") {
+  if (btnName == TeenPattiLobbyNames::kJoker) {
     kind = GS::VariatoinsType::JOKER;
     mode = "joker";
-  } else if (btnName == "revolving") {
+  } else if (btnName == TeenPattiLobbyNames::kRevolving) {
     kind = GS::VariatoinsType::REVOLVING;
     mode = "revolving";
-  } else if (btnName == "muflis") {
+  } else if (btnName == TeenPattiLobbyNames::kMuflis) {
     kind = GS::VariatoinsType::MUFLIS;
     mode = "muflis";
   } else {
     return;
   }
   if (GS::Inst) GS::Inst->variatoinsType = kind;
-  SendRequest("SelectVariationsController", [&mode](SocketEventManager&) { return TeenPattiRequests::SEND_GV_DATA(mode); });
+  SendRequest("SelectVariationsController",
+              [mode](SocketEventManager&) { return TeenPattiRequests::SEND_GV_DATA(mode); });
 }
 
 void SelectVariationsController::onCloseBtn() {

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "shell/kit/PopupKit.h"
 #include "shell/list/ScrollList.h"
 #include "shell/look/ButtonBinding.h"
 #include "shell/look/Widgets.h"
@@ -19,6 +20,7 @@
 #include "teenpatti/lobby/PlaynowCell.h"
 #include "teenpatti/lobby/SelectVariationsController.h"
 #include "teenpatti/lobby/TeenPattiGameManager.h"
+#include "teenpatti/lobby/TeenPattiLobbyNames.h"
 #include "teenpatti/lobby/VariationController.h"
 #include "teenpatti/lobby/VariationsCell.h"
 
@@ -55,7 +57,7 @@ void Header(GameObject& root, TeenPattiGameManager& lobby) {
   header->rect().pivot = {0.5f, 1};
   header->rect().sizeDelta = {0, 96};
   auto bind = [&lobby](GameObject* button) { BindButton(*button, lobby, &TeenPattiGameManager::onClickButtons); };
-  auto* back = MakeButton(*header, "exit", "<", ButtonStyle::Neutral);
+  auto* back = MakeButton(*header, TeenPattiLobbyNames::kExit, "<", ButtonStyle::Neutral);
   back->rect().Place({0, 0.5f}, {56, 0}, {72, 64});
   bind(back);
   auto* frame = Picture(*header, "ProfileFrame", "TeenPatti/seat_frame", {0, 0}, {76, 76});
@@ -73,7 +75,7 @@ void Header(GameObject& root, TeenPattiGameManager& lobby) {
   Picture(*chips, "Coin", "Dashboard/coin", {-95, 0}, {38, 38});
   lobby.userChips = Text(*chips, "userChips", "", 28, kGold, {0.5f, 0.5f}, {18, 0}, {190, 48});
   lobby.userChips.get()->bold = true;
-  auto* stats = MakeButton(*header, "Statistics", "Statistics", ButtonStyle::Secondary);
+  auto* stats = MakeButton(*header, PopupKit::kStatistics, "Statistics", ButtonStyle::Secondary);
   stats->rect().Place({1, 0.5f}, {-130, 0}, {220, 64});
   bind(stats);
 }
@@ -98,7 +100,7 @@ void Choice(GameObject& root, const char* action, const char* title, const char*
 }
 
 GameObject* Box(GameObject& popup, Vec2 size, const std::string& title) {
-  auto* box = MakePanel(popup, "BG", Theme::Panel, 24);
+  auto* box = MakePanel(popup, PopupKit::kBox, Theme::Panel, 24);
   box->rect().Place({0.5f, 0.5f}, {0, 0}, size);
   box->rect().SetScale(0);
   auto* heading = MakeLabel(*box, "Title", title, 34, kGold);
@@ -184,14 +186,14 @@ void BuildTeenPattiDashBoard(GameObject& root) {
   Header(root, *lobby);
   const char* plain[3] = {"TeenPatti/Images/spade-1", "TeenPatti/Images/heart-13", "TeenPatti/Images/club-12"};
   const char* wild[3] = {"TeenPatti/Images/diamond-7", "TeenPatti/Images/spade-7", "TeenPatti/Images/heart-7"};
-  Choice(root, "PlayNow", "Play Now", "Join a table in one tap", Color{150, 36, 56, 255}, -240, plain, *lobby);
-  Choice(root, "Variations", "Variations", "Joker, Revolving or Muflis", Color{92, 54, 170, 255}, 240, wild, *lobby);
+  Choice(root, TeenPattiLobbyNames::kPlayNow, "Play Now", "Join a table in one tap", Color{150, 36, 56, 255}, -240, plain, *lobby);
+  Choice(root, TeenPattiLobbyNames::kVariations, "Variations", "Joker, Revolving or Muflis", Color{92, 54, 170, 255}, 240, wild, *lobby);
 
-  auto* chooser = Popup(root, "SelectVariations");
+  auto* chooser = Popup(root, TeenPattiLobbyNames::kChooser);
   auto* chooserBox = Box(*chooser, {760, 360}, "Choose a variation");
   auto* select = chooser->AddComponent<SelectVariationsController>();
   lobby->variationsPanel = chooser;
-  const char* kinds[][2] = {{"Joker", "Joker"}, {"revolving", "Revolving"}, {"muflis", "Muflis"}};
+  const char* kinds[][2] = {{TeenPattiLobbyNames::kJoker, "Joker"}, {TeenPattiLobbyNames::kRevolving, "Revolving"}, {TeenPattiLobbyNames::kMuflis, "Muflis"}};
   for (int i = 0; i < 3; ++i) {
     auto* button = MakeButton(*chooserBox, kinds[i][0], kinds[i][1], i == 1 ? ButtonStyle::Secondary : ButtonStyle::Primary);
     button->rect().Place({0.5f, 0.5f}, {(i - 1) * 240.0f, -20}, {210, 110});
@@ -206,30 +208,30 @@ void BuildTeenPattiDashBoard(GameObject& root) {
   ListPanel<VariationController, VariationsCell>(root, "VariationList", "Variation tables", "CloseVariationList",
                                                  {std::begin(kVariationColumns), std::end(kVariationColumns)});
 
-  auto* stats = root.AddChild("StatictisScreen");
+  auto* stats = root.AddChild(PopupKit::kStatisticsScreen);
   stats->rect().Fill();
   stats->rect().SetScale(0);
-  BuildStatisticsPopup(*stats)->SetName("BG");
+  BuildStatisticsPopup(*stats)->SetName(PopupKit::kBox);
 
   eng::Text* joinText = nullptr;
-  OnTap(*Alert(root, "JoinAlert", "OkAlert", "Cannot join", &joinText), *lobby,
+  OnTap(*Alert(root, TeenPattiLobbyNames::kJoinAlert, "OkAlert", "Cannot join", &joinText), *lobby,
         &TeenPattiGameManager::onClickOkayALert);
-  lobby->AlertPopup = root.Find("JoinAlert");
+  lobby->AlertPopup = root.Find(TeenPattiLobbyNames::kJoinAlert);
   lobby->alertText = joinText;
-  OnTap(*Alert(root, "AlertPopup", "OkAlertPopup", "Error", nullptr), *lobby,
+  OnTap(*Alert(root, PopupKit::kAlertPopup, "OkAlertPopup", "Error", nullptr), *lobby,
         &TeenPattiGameManager::onClickOkayAlertPopup);
   eng::Text* chipsText = nullptr;
-  BindButton(*Alert(root, "ChipsOver", "Ok", "Not enough chips", &chipsText), *lobby,
+  BindButton(*Alert(root, PopupKit::kChipsPopup, TeenPattiLobbyNames::kChipsOk, "Not enough chips", &chipsText), *lobby,
              &TeenPattiGameManager::onClickButtons);
   chipsText->text = "You do not have enough chips for this table.";
 
-  auto* exit = Popup(root, "ExitToLobby");
+  auto* exit = Popup(root, PopupKit::kExitPopup);
   auto* exitBox = Box(*exit, {560, 280}, "Leave Teen Patti?");
   auto bind = [lobby](GameObject* button) { BindButton(*button, *lobby, &TeenPattiGameManager::onClickButtons); };
-  auto* yes = MakeButton(*exitBox, "exitYes", "LEAVE", ButtonStyle::Danger);
+  auto* yes = MakeButton(*exitBox, PopupKit::kExitYes, "LEAVE", ButtonStyle::Danger);
   yes->rect().Place({0.5f, 0}, {-130, 64}, {220, 76});
   bind(yes);
-  auto* no = MakeButton(*exitBox, "exitNo", "STAY", ButtonStyle::Neutral);
+  auto* no = MakeButton(*exitBox, PopupKit::kExitNo, "STAY", ButtonStyle::Neutral);
   no->rect().Place({0.5f, 0}, {130, 64}, {220, 76});
   bind(no);
 }

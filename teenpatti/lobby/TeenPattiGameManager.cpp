@@ -13,6 +13,7 @@
 #include "shell/kit/SendRequest.h"
 #include "shell/look/PlainNumber.h"
 #include "shell/picture/IMGLoader.h"
+#include "teenpatti/lobby/TeenPattiLobbyNames.h"
 #include "teenpatti/protocol/TeenPattiRequests.h"
 
 namespace {
@@ -28,12 +29,12 @@ void Send(EventEnvelope (*build)()) {
 void TeenPattiGameManager::Awake() {
   Inst = this;
   eng::Screen::SetOrientation(eng::Orientation::Landscape);
-  alertPopup = Named("AlertPopup");
-  exitPopUp = Named("ExitToLobby");
+  alertPopup = Named(PopupKit::kAlertPopup);
+  exitPopUp = Named(PopupKit::kExitPopup);
   exitPopUpBG = PopupKit::Box(exitPopUp.get());
-  chipsPopUp = Named("ChipsOver");
+  chipsPopUp = Named(PopupKit::kChipsPopup);
   chipsPopUpBG = PopupKit::Box(chipsPopUp.get());
-  stasticsScreen = Named("StatictisScreen");
+  stasticsScreen = Named(PopupKit::kStatisticsScreen);
   staticticBG = PopupKit::Box(stasticsScreen.get());
   popups_.ListenForBackKey();
 }
@@ -56,23 +57,23 @@ void TeenPattiGameManager::OnDestroy() {
 
 void TeenPattiGameManager::onClickButtons(const std::string& btnName) {
   LobbyServices::ClickAlways();
-  if (btnName == "PlayNow") {
+  if (btnName == TeenPattiLobbyNames::kPlayNow) {
     Send(&TeenPattiRequests::SEND_BL_DATA);
     Send(&TeenPattiRequests::SEND_BVL_DATA);
     if (GS::Inst) GS::Inst->teenPattiType = GS::TeenPattiType::PlayNow;
-  } else if (btnName == "Variations") {
+  } else if (btnName == TeenPattiLobbyNames::kVariations) {
     PopupKit::Show(variationsPanel.get());
     if (GS::Inst) GS::Inst->teenPattiType = GS::TeenPattiType::Variation;
-  } else if (btnName == "Statistics") {
+  } else if (btnName == PopupKit::kStatistics) {
     PopupKit::AskStatistics("TeenPattiGameManager");
     PopupKit::Show(stasticsScreen.get());
-  } else if (btnName == "exit") {
+  } else if (btnName == TeenPattiLobbyNames::kExit) {
     popups_.ShowExit();
-  } else if (btnName == "exitYes") {
+  } else if (btnName == PopupKit::kExitYes) {
     popups_.LeaveLobby();
-  } else if (btnName == "exitNo") {
+  } else if (btnName == PopupKit::kExitNo) {
     popups_.StayInLobby();
-  } else if (btnName == "Ok") {
+  } else if (btnName == TeenPattiLobbyNames::kChipsOk) {
     ClosePanelWithAnim(chipsPopUpBG.get());
     if (auto* chips = chipsPopUp.get()) chips->rect().SetScale(0);
   }
@@ -90,7 +91,8 @@ void TeenPattiGameManager::onReceive_Error_Event(const EventEnvelope& data) {
   const std::string msg = BasicStuff::Read(data, "msg");
   LobbyServices::CloseOverlay();
   PopupKit::Show(alertPopup.get());
-  if (auto* text = alertPopup ? alertPopup.get()->Find("BG/text") : nullptr)
+  auto* box = PopupKit::Box(alertPopup.get());
+  if (auto* text = box ? box->Find("text") : nullptr)
     if (auto* label = text->GetComponent<eng::Text>()) label->text = msg;
 }
 

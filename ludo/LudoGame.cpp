@@ -1,8 +1,6 @@
 #include "ludo/LudoGame.h"
 
-#include "core/GS.h"
 #include "core/SceneNames.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "ludo/lobby/LudoLobby.h"
 #include "ludo/lobby/PrivateRoomSeat.h"
@@ -16,13 +14,6 @@
 #include "ludo/table/LudoTableEvents.h"
 
 namespace ludo {
-
-namespace {
-
-// Server table events never reach a game played on this device.
-bool LocalGame() { return GS::Inst && GS::Inst->gameType == GS::GameType::OFFLINELOCAL; }
-
-}  // namespace
 
 void Install(eng::SceneManager& scenes) {
   InstallLobby(scenes);
@@ -45,17 +36,8 @@ void Install(eng::SceneManager& scenes) {
   s.GameManager.isWinner.Bind([] { return GameManager::Inst && !GameManager::Inst->destroyed() && GameManager::Inst->isWinner; });
   s.ChatScreenController.OnReceive_MsgCell.BindInst(&ChatScreenController::OnReceive_MsgCell);
   s.LudoEmojiController.OnReceiveEmojiEvent.BindInst(&LudoEmojiController::OnReceiveEmojiEvent);
-  s.LudoMatchController.RESET_turn.Bind([] {
-    auto* mc = LudoMatchController::Inst;
-    if (LocalGame() || !mc) return eng::LogWarning("TUT: no online table loaded, event dropped");
-    mc->RESET_turn();
-  });
-  s.LudoMatchController.RemovePlayerWhenDisconnect.Bind([](int si) {
-    auto* mc = LudoMatchController::Inst;
-    if (LocalGame() || !mc) return eng::LogWarning("LT: no online table loaded, event dropped");
-    if (si < 0 || si > 3) return eng::LogWarning("LT: seat " + std::to_string(si) + " out of range");
-    mc->RemovePlayerWhenDisconnect(si);
-  });
+  s.LudoMatchController.RESET_turn.Bind(LudoTableEvents::TUT);
+  s.LudoMatchController.RemovePlayerWhenDisconnect.Bind(LudoTableEvents::LT);
 }
 
 }  // namespace ludo

@@ -53,23 +53,53 @@ std::vector<LudoPlayer*> TokensOf(LudoHomeController* yard) {
 
 }  // namespace
 
-bool OfflinePlaying::LocalGame() { return GS::Inst && GS::Inst->gameType == GS::GameType::OFFLINELOCAL; }
-
 void OfflinePlaying::Awake() {
-  Inst = this;
   // The app's one source of chance, which a run or a test can seed.
   if (!random) random = [](int lo, int hi) { return eng::Random::Range(lo, hi + 1); };
-  SetEnabled(LocalGame());
 }
 
 void OfflinePlaying::Start() {
-  if (!LocalGame() || !GS::Inst) return;
+  if (!GS::Inst) return;
   GS::Inst->userinfo.Player_Seat = 0;
   SetTAD();
 }
 
-void OfflinePlaying::OnDestroy() {
-  if (Inst == this) Inst = nullptr;
+bool OfflinePlaying::TeamPlay() const { return GS::Inst && GS::Inst->offlineMode == GS::OfflineMode::Teamup; }
+
+void OfflinePlaying::RequestRoll(int seat) {
+  SetRC(seat);
+  if (auto* gm = table ? table->screen() : nullptr)
+    for (auto& ref : gm->ActivePlayerList)
+      if (auto* p = ref.get()) p->ShowArrow(false);
+}
+
+void OfflinePlaying::Move(LudoPlayer& token, bool kill) {
+  if (auto* home = token.playerHome.get()) MUK(home->player, token.playerno, kill);
+}
+
+bool OfflinePlaying::RollEndsTurn() {
+  auto* gm = table ? table->screen() : nullptr;
+  auto* mc = table ? table->match() : nullptr;
+  if (!gm || !mc) return false;
+  for (auto* y : mc->yards())
+    if (gm->getSeatIndexFromHomePlayerTokenColor(y->tokeColor) == mc->ActivePlayer && y->numberofturn == 3) {
+      // The third six in a row ends the turn: no token moves, and the six grants nothing.
+      y->numberofturn = 0;
+      mc->LastDiceNumber = 5;
+      PassUnplayedRoll();
+      return true;
+    }
+  return false;
+}
+
+void OfflinePlaying::MoveEnded(bool destination) {
+  if (destination && !Classic()) eng::LogInfo(" User Turn Set For Destination ");
+  StartPassTurn(false, destination);
+}
+
+void OfflinePlaying::NoMove() {
+  if (auto* mc = table ? table->match() : nullptr) mc->LastDiceNumber = 0;
+  PassUnplayedRoll();
 }
 
 int OfflinePlaying::Draw(int lo, int hi) { return random ? random(lo, hi) : lo; }
@@ -87,8 +117,8 @@ std::string OfflinePlaying::SeatName(int seat) const {
 }
 
 void OfflinePlaying::SetTAD() {
-  auto* gm = GameManager::Inst;
-  auto* mc = LudoMatchController::Inst;
+  auto* gm = table ? table->screen() : nullptr;
+  auto* mc = table ? table->match() : nullptr;
   if (!gm || !mc || !GS::Inst) return;
   GS& gs = State();
   // A third six of an earlier online table must not lock this game's taps.
@@ -122,12 +152,12 @@ void OfflinePlaying::SetTAD() {
 }
 
 void OfflinePlaying::SetUTS(int si) {
-  auto* gm = GameManager::Inst;
-  auto* mc = LudoMatchController::Inst;
+  auto* gm = table ? table->screen() : nullptr;
+  auto* mc = table ? table->match() : nullptr;
   if (winnerDeclare || !gm || !mc) return;
   // Every seat's dice is rolled by the players at this device.
   mc->StartTurn({si, std::nullopt, false, LudoMatchController::TurnStart::Cue{true, false, true, true}});
-  if (LudoGS::Inst) LudoGS::Inst->runningSecond = 1;
+  if (auto* looks = table->looks()) looks->runningSecond = 1;
   for (auto* y : mc->yards()) {
     if (y->player != si) {
       y->numberofturn = 0;
@@ -137,11 +167,11 @@ void OfflinePlaying::SetUTS(int si) {
     mc->dicenumber = setDiceNumber();
     y->numberofturn = mc->dicenumber == 6 ? y->numberofturn + 1 : 0;
   }
-  if (LudoGS::Inst) LudoGS::Inst->totalSecond = 26;
+  if (auto* looks = table->looks()) looks->totalSecond = 26;
 }
 
 int OfflinePlaying::setDiceNumber() {
-  auto* mc = LudoMatchController::Inst;
+  auto* mc = table ? table->match() : nullptr;
   auto* yard = mc ? GetNextPlayer(mc->ActivePlayer) : nullptr;
   if (!yard) return 0;
   auto tokens = TokensOf(yard);
@@ -193,7 +223,7 @@ int OfflinePlaying::setDiceNumber() {
 }
 
 void OfflinePlaying::SetRC(int si) {
-  auto* gm = GameManager::Inst;
+  auto* gm = table ? table->screen() : nullptr;
   if (!gm || !GS::Inst) return;
   if (si != GS::Inst->userinfo.Player_Seat)
     if (auto* own = gm->GetPlayerSetIndex(GS::Inst->userinfo.Player_Seat)) own->ShowArrow(false);
@@ -202,8 +232,8 @@ void OfflinePlaying::SetRC(int si) {
 }
 
 void OfflinePlaying::MUK(int si, int kukari, bool IscanKill) {
-  auto* gm = GameManager::Inst;
-  auto* mc = LudoMatchController::Inst;
+  auto* gm = table ? table->screen() : nullptr;
+  auto* mc = table ? table->match() : nullptr;
   if (!gm || !mc) return;
   if (IscanKill) {
     gm->KillDataAll = nlohmann::ordered_json::array();
@@ -224,7 +254,7 @@ void OfflinePlaying::PassUnplayedRoll() { StartCoroutine(PassTurn(false, false, 
 
 eng::Routine OfflinePlaying::PassTurn(bool flag, bool destination, double hold) {
   co_await eng::WaitForSeconds(hold + kPassSeconds);
-  auto* mc = LudoMatchController::Inst;
+  auto* mc = table ? table->match() : nullptr;
   if (!mc) co_return;
   const int active = mc->ActivePlayer;
   auto* yard = GetNextPlayer(active);
@@ -251,8 +281,8 @@ int OfflinePlaying::NextSeat(int active) const {
 }
 
 LudoHomeController* OfflinePlaying::GetNextPlayer(int ap) const {
-  auto* gm = GameManager::Inst;
-  auto* mc = LudoMatchController::Inst;
+  auto* gm = table ? table->screen() : nullptr;
+  auto* mc = table ? table->match() : nullptr;
   if (!gm || !mc) return nullptr;
   LudoHomeController* found = nullptr;
   for (auto* y : mc->yards())
@@ -261,7 +291,8 @@ LudoHomeController* OfflinePlaying::GetNextPlayer(int ap) const {
 }
 
 LudoHomeController* OfflinePlaying::getHOmePlayer(const std::string& colour) const {
-  return LudoMatchController::Inst ? LudoMatchController::Inst->ReceivePASSPlayer(colour) : nullptr;
+  auto* mc = table ? table->match() : nullptr;
+  return mc ? mc->ReceivePASSPlayer(colour) : nullptr;
 }
 
 bool OfflinePlaying::getWinnerPLayer(const std::string& colour) const {
@@ -318,8 +349,8 @@ void OfflinePlaying::GetWinnerInLine(LudoHomeController* home) {
 }
 
 void OfflinePlaying::ShowPlaces() {
-  auto* gm = GameManager::Inst;
-  auto* mc = LudoMatchController::Inst;
+  auto* gm = table ? table->screen() : nullptr;
+  auto* mc = table ? table->match() : nullptr;
   if (!gm || !mc) return;
   const int last = GS::Inst ? GS::Inst->offlinedata.maxseat : 0;
   for (auto* y : mc->yards()) {

@@ -2,9 +2,10 @@
 #include <functional>
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Routine.h"
+#include "ludo/table/LudoReferee.h"
+#include "ludo/table/LudoTableContext.h"
 
 namespace eng {
 class GameObject;
@@ -12,25 +13,38 @@ class GameObject;
 class LudoHomeController;
 
 // The referee of a game on one device: seats the players, draws every dice value, passes the
-// turns and records the finishing order. Enabled only in a local game.
-class OfflinePlaying : public eng::Component {
+// turns and records the finishing order. The table has it only in a local game.
+class OfflinePlaying : public LudoReferee {
  public:
   static constexpr double kPassSeconds = 0.4;
   // A roll that moves nothing (no token can move, a third six) stays in view this much longer,
   // so that the players can read it before the turn passes.
   static constexpr double kUnplayedRollSeconds = 1.0;
 
-  static inline OfflinePlaying* Inst = nullptr;
   // Uniform integer in [lo, hi]; eng::Random unless a test scripts it.
   using RandomSource = std::function<int(int lo, int hi)>;
 
+  TableRef table;
   bool winnerDeclare = false;
   eng::Ref<eng::GameObject> EMoji;
   RandomSource random;
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
+
+  bool OnDevice() const override { return true; }
+  // The roll shows at once, on the value the turn start drew.
+  void RequestRoll(int seat) override;
+  void Move(LudoPlayer& token, bool kill) override;
+  // The third six in a row.
+  bool RollEndsTurn() override;
+  // Every seat is played at this device.
+  bool UserMovesFor(int /*seat*/) const override { return true; }
+  void NoMove() override;
+  void MoveEnded(bool destination) override;
+  void CaptureReturned() override { StartPassTurn(true, false); }
+  void YardFinished(LudoHomeController& yard) override { GetWinnerInLine(&yard); }
+  bool TeamPlay() const override;
 
   void SetTAD();
   void SetUTS(int si);
@@ -52,8 +66,6 @@ class OfflinePlaying : public eng::Component {
   int NextSeat(int active) const;
   // The seat's name from the offline record.
   std::string SeatName(int seat) const;
-  // Whether the game is a local one (the referee's steps run only then).
-  static bool LocalGame();
 
  private:
   int Draw(int lo, int hi);

@@ -17,6 +17,7 @@
 #include "ludo/table/LudoHomeController.h"
 #include "ludo/table/LudoMatchController.h"
 #include "ludo/table/LudoPlayer.h"
+#include "ludo/table/LudoReferee.h"
 #include "ludo/table/Players.h"
 #include "shell/anim/PanelAnimations.h"
 #include "shell/loading/LudoLoading.h"
@@ -154,12 +155,13 @@ int GameManager::getSeatIndexFromHomePlayerTokenColor(const std::string& TokenCo
 
 bool GameManager::CanKill(LudoPlayer* thiskukari) {
   KillDataAll = nlohmann::ordered_json();
-  auto* mc = LudoMatchController::Inst;
+  auto* mc = table ? table->match() : nullptr;
   auto* gs = GS::Inst;
   auto* mover = thiskukari;
   auto* moverHome = mover ? mover->playerHome.get() : nullptr;
   if (!mc || !gs || !moverHome || gs->gameMode != GS::GameMode::CLASSIC) return false;
-  const bool teamUpLocal = gs->gameType == GS::GameType::OFFLINELOCAL && gs->offlineMode == GS::OfflineMode::Teamup;
+  auto* referee = table->referee();
+  const bool teamPlay = referee && referee->TeamPlay();
   const int m = mover->MovementStep;
   if (m < 1 || m > 51) return false;
   auto* landing = moverHome->PathSquare(m + mc->dicenumber);
@@ -173,7 +175,7 @@ bool GameManager::CanKill(LudoPlayer* thiskukari) {
     if (v < 2 || v > 51) continue;
     auto* square = home->PathSquare(v);
     if (!square || square->box_type == BoxType::Star || square != landing) continue;
-    if (teamUpLocal && home->tokeColor == LudoColors::Partner(moverHome->tokeColor)) continue;
+    if (teamPlay && home->tokeColor == LudoColors::Partner(moverHome->tokeColor)) continue;
     KILL_Player_Index = getSeatIndexFromHomePlayerTokenColor(home->tokeColor);
     KILL_Kukari_Index = victim->playerno - 1;
     KillDataAll.push_back({{"osi", KILL_Player_Index}, {"okukari", KILL_Kukari_Index}});

@@ -9,6 +9,7 @@
 
 #include "engine/time/Routine.h"
 #include "engine/ui/Color.h"
+#include "ludo/table/LudoTableContext.h"
 
 namespace eng {
 class GameObject;
@@ -18,11 +19,13 @@ class LudoPlayer;
 class Players;
 
 // The match screen's controller: the seat panels and their seat mapping, every token of the
-// match and the capture test of a tapped token.
+// match and the capture test of a tapped token. Its `Inst` is where what comes from outside the
+// table (the server's events) finds the live table.
 class GameManager : public eng::Component {
  public:
   static inline GameManager* Inst = nullptr;
 
+  TableRef table;
   std::vector<eng::Ref<Players>> player_list;
   std::vector<eng::Ref<Players>> ActivePlayerList;
   std::vector<eng::Ref<LudoPlayer>> ALLKUKARIS;

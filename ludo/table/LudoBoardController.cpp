@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/GS.h"
-#include "core/SocketEventManager.h"
 #include "core/SocketHandler.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
@@ -49,9 +48,8 @@ void SetSprite(const eng::Ref<eng::Image>& ref, const char* sprite) {
 }  // namespace
 
 void LudoBoardController::Awake() {
-  Inst = this;
   setColorOfPLayer(GS::Inst ? GS::Inst->userinfo.tokenColor : "");
-  if (auto* mc = LudoMatchController::Inst) mc->AutoTurn = false;
+  if (auto* mc = table ? table->match() : nullptr) mc->AutoTurn = false;
 }
 
 void LudoBoardController::Start() {
@@ -62,10 +60,6 @@ void LudoBoardController::Start() {
   if (scale >= 1) return;
   gameObject().rect().scale = {scale, scale};
   if (auto* border = frame.get()) border->rect().scale = {scale, scale};
-}
-
-void LudoBoardController::OnDestroy() {
-  if (Inst == this) Inst = nullptr;
 }
 
 float LudoBoardController::ScaleForScreen(int height, int width) {
@@ -126,7 +120,7 @@ void LudoBoardController::SetUp_HomeName(int no, int p_id) {
 }
 
 void LudoBoardController::SetUP_Player(int no, int /*p_id*/) {
-  auto* mc = LudoMatchController::Inst;
+  auto* mc = table ? table->match() : nullptr;
   if (!mc) return;
   const auto& players = mc->match_detail.player_info;
   // The count comes from the table; never walk past the players the match holds.
@@ -137,18 +131,17 @@ void LudoBoardController::SetUP_Player(int no, int /*p_id*/) {
 }
 
 void LudoBoardController::SetAutoBtn() {
-  auto* mc = LudoMatchController::Inst;
+  auto* mc = table ? table->match() : nullptr;
   auto* button = AutoBtn.get();
-  auto* looks = LudoGS::Inst;
+  auto* looks = table ? table->looks() : nullptr;
   if (!button || !mc || !looks) return;
   // The sprite shown is the state: the button is a toggle.
   const bool turnOn = button->sprite != looks->AutoOn;
-  if (SocketHandler::Inst && SocketEventManager::Inst)
-    SocketHandler::Inst->SendData(LudoRequests::Auto_Turn_UDAR(turnOn));
+  if (SocketHandler::Inst) SocketHandler::Inst->SendData(LudoRequests::Auto_Turn_UDAR(turnOn));
   button->sprite = turnOn ? looks->AutoOn : looks->AutoOff;
   mc->AutoTurn = turnOn;
   // Switched on while the user's dice waits for its roll: this turn rolls by itself too.
-  if (!turnOn || mc->gamePlaystep != GamePlay::RollDice || !GameManager::Inst) return;
-  auto* panel = GameManager::Inst->GetPlayerSetIndex(mc->ActivePlayer);
+  if (!turnOn || mc->gamePlaystep != GamePlay::RollDice) return;
+  auto* panel = table->Panel(mc->ActivePlayer);
   if (auto* dice = panel ? panel->dice() : nullptr; dice && dice->myTurn) dice->StarTimeSetColor(panel->tokenColor);
 }

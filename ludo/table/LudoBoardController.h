@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "ludo/table/LudoTableContext.h"
 
 namespace eng {
 class GameObject;
@@ -19,8 +20,7 @@ class Players;
 // gives each seat panel its colour, yard and sprites, and binds yards to seats.
 class LudoBoardController : public eng::Component {
  public:
-  static inline LudoBoardController* Inst = nullptr;
-
+  TableRef table;
   std::vector<eng::Ref<LudoHomeController>> home_controller;
   eng::Ref<eng::Image> AutoBtn;
   std::vector<eng::Ref<Players>> player_list;
@@ -33,7 +33,6 @@ class LudoBoardController : public eng::Component {
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
   void setColorOfPLayer(const std::string& tokenName);
   void setPlayersColor();

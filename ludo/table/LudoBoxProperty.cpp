@@ -17,10 +17,7 @@ GS::GameMode Mode() { return GS::Inst ? GS::Inst->gameMode : GS::GameMode::CLASS
 
 }  // namespace
 
-void LudoBoxProperty::Awake() {
-  Inst = this;
-  PlayerAdd.clear();
-}
+void LudoBoxProperty::Awake() { PlayerAdd.clear(); }
 
 void LudoBoxProperty::OnEnable() {
   unsubscribe();
@@ -32,10 +29,7 @@ void LudoBoxProperty::OnEnable() {
 
 void LudoBoxProperty::OnDisable() { unsubscribe(); }
 
-void LudoBoxProperty::OnDestroy() {
-  unsubscribe();
-  if (Inst == this) Inst = nullptr;
-}
+void LudoBoxProperty::OnDestroy() { unsubscribe(); }
 
 void LudoBoxProperty::unsubscribe() {
   LudoMatchController::Add_Player.Unsubscribe(addSub_);
@@ -104,7 +98,7 @@ void LudoBoxProperty::SetLayer(LudoPlayer* p) {
 }
 
 void LudoBoxProperty::FootPrintAnim(eng::Color col, float time) {
-  auto* gm = GameManager::Inst;
+  auto* gm = table ? table->screen() : nullptr;
   auto* prefab = gm ? gm->FootPrint.get() : nullptr;
   if (!prefab) return;
   eng::GameObject* parent = &gameObject();

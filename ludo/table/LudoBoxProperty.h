@@ -7,6 +7,7 @@
 #include "engine/scene/Event.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Color.h"
+#include "ludo/table/LudoTableContext.h"
 #include "ludo/table/SquareLayout.h"
 
 class LudoPlayer;
@@ -15,8 +16,7 @@ class LudoPlayer;
 // changes only through the match engine's static events, which every square receives.
 class LudoBoxProperty : public eng::Component {
  public:
-  static inline LudoBoxProperty* Inst = nullptr;
-
+  TableRef table;
   BoxType box_type = BoxType::Simple;
   int CanvasOrder = 10;
   std::vector<eng::Ref<LudoPlayer>> PlayerAdd;

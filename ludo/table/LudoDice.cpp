@@ -1,20 +1,16 @@
 #include "ludo/table/LudoDice.h"
 
 #include "core/GS.h"
-#include "core/SocketEventManager.h"
-#include "core/SocketHandler.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "ludo/protocol/LudoRequests.h"
-#include "ludo/referee/OfflinePlaying.h"
-#include "ludo/table/GameManager.h"
 #include "ludo/table/LudoBoardController.h"
 #include "ludo/table/LudoGS.h"
 #include "ludo/table/LudoHomeController.h"
 #include "ludo/table/LudoMatchController.h"
+#include "ludo/table/LudoReferee.h"
 #include "ludo/table/Players.h"
 #include "shell/sound/SoundManager.h"
 
@@ -22,25 +18,19 @@ namespace {
 
 int OwnSeat() { return GS::Inst ? GS::Inst->userinfo.Player_Seat : 0; }
 
-void HideArrowOf(int seat) {
-  if (auto* gm = GameManager::Inst)
-    if (auto* p = gm->GetPlayerSetIndex(seat)) p->ShowArrow(false);
-}
-
-void SendRC() {
-  if (SocketHandler::Inst && SocketEventManager::Inst) SocketHandler::Inst->SendData(LudoRequests::Send_RC());
-}
-
 }  // namespace
 
 void LudoDice::Awake() {
-  Inst = this;
   if (auto* button = gameObject().GetComponent<eng::Button>()) {
     eng::Ref<LudoDice> self(this);
     button->onClick.Subscribe([self] {
       if (auto* d = self.get()) d->RollDice();
     });
   }
+}
+
+void LudoDice::HideArrowOf(int seat) const {
+  if (auto* p = table ? table->Panel(seat) : nullptr) p->ShowArrow(false);
 }
 
 eng::Image* LudoDice::image() const { return gameObject().GetComponent<eng::Image>(); }
@@ -50,21 +40,15 @@ void LudoDice::ArmWatchdog() {
 }
 
 void LudoDice::RollDice() {
-  auto* mc = LudoMatchController::Inst;
+  auto* mc = match();
   auto* gs = GS::Inst;
-  if (!mc || !gs || mc->gamePlaystep != GamePlay::RollDice || !myTurn) return;
+  auto* referee = table ? table->referee() : nullptr;
+  if (!mc || !gs || !referee || mc->gamePlaystep != GamePlay::RollDice || !myTurn) return;
   if (mc->ActivePlayer == OwnSeat()) HideArrowOf(OwnSeat());
   else if (gs->Partner_Left && mc->ActivePlayer == gs->PartnerIndex()) HideArrowOf(gs->PartnerIndex());
   mc->gamePlaystep = GamePlay::PlayerMovement;
   ArmWatchdog();
-  if (gs->gameType != GS::GameType::OFFLINELOCAL) {
-    SendRC();
-    return;
-  }
-  if (auto* referee = OfflinePlaying::Inst) referee->SetRC(mc->ActivePlayer);
-  if (auto* gm = GameManager::Inst)
-    for (auto& ref : gm->ActivePlayerList)
-      if (auto* p = ref.get()) p->ShowArrow(false);
+  referee->RequestRoll(mc->ActivePlayer);
 }
 
 void LudoDice::StarTimeSetColor(const std::string& /*color*/) {
@@ -73,16 +57,16 @@ void LudoDice::StarTimeSetColor(const std::string& /*color*/) {
 }
 
 void LudoDice::SetAutomaticDice() {
-  auto* mc = LudoMatchController::Inst;
+  auto* mc = match();
   auto* gs = GS::Inst;
-  if (!mc || !gs || !mc->AutoTurn || mc->gamePlaystep != GamePlay::RollDice) return;
+  auto* referee = table ? table->referee() : nullptr;
+  if (!mc || !gs || !referee || !mc->AutoTurn || mc->gamePlaystep != GamePlay::RollDice) return;
   mc->gamePlaystep = GamePlay::PlayerMovement;
   if (mc->ActivePlayer == OwnSeat()) HideArrowOf(OwnSeat());
-  if (auto* gm = GameManager::Inst)
-    if (auto* partner = gm->GetPlayerSetIndex(gs->PartnerIndex()))
-      if (auto* arrow = partner->Arrow.get(); arrow && arrow->activeSelf()) partner->ShowArrow(false);
+  if (auto* partner = table->Panel(gs->PartnerIndex()))
+    if (auto* arrow = partner->Arrow.get(); arrow && arrow->activeSelf()) partner->ShowArrow(false);
   ArmWatchdog();
-  SendRC();
+  referee->RequestRoll(mc->ActivePlayer);
 }
 
 void LudoDice::ReceiveRollDice(bool move) {
@@ -118,7 +102,7 @@ eng::Routine LudoDice::DiceAnimation(std::function<void(bool)> callback) {
 }
 
 void LudoDice::ChangeSprite() {
-  auto* gs = LudoGS::Inst;
+  auto* gs = table ? table->looks() : nullptr;
   auto* img = image();
   if (!gs || !img || gs->dice_anim.empty()) return;
   if (animaval < 0 || animaval >= static_cast<int>(gs->dice_anim.size())) animaval = 0;
@@ -127,34 +111,23 @@ void LudoDice::ChangeSprite() {
 }
 
 void LudoDice::EndOfRoll(bool done) {
-  auto* mc = LudoMatchController::Inst;
-  auto* gs = GS::Inst;
-  if (!done || !mc || !gs) return;
+  auto* mc = match();
+  auto* referee = table ? table->referee() : nullptr;
+  if (!done || !mc || !referee) return;
   SEtFinalDicecount();
   eng::LogInfo("Dicer__________mc.ActivePlayer::>>>>>>>____ " + std::to_string(mc->ActivePlayer));
-  const bool local = gs->gameType == GS::GameType::OFFLINELOCAL;
-  if (local && GameManager::Inst) {
-    for (auto* y : mc->yards())
-      if (GameManager::Inst->getSeatIndexFromHomePlayerTokenColor(y->tokeColor) == mc->ActivePlayer &&
-          y->numberofturn == 3) {
-        // The third six in a row ends the turn: no token moves, and the six grants nothing.
-        y->numberofturn = 0;
-        mc->LastDiceNumber = 5;
-        if (auto* referee = OfflinePlaying::Inst) referee->PassUnplayedRoll();
-        return;
-      }
-  }
+  if (referee->RollEndsTurn()) return;
   if (mc->ActivePlayer == OwnSeat()) {
     mc->gamePlaystep = GamePlay::PlayerMovement;
     mc->ActivePlayerMovement();
-  } else if ((gs->Partner_Left && mc->ActivePlayer == gs->PartnerIndex()) || local) {
+  } else if (referee->UserMovesFor(mc->ActivePlayer)) {
     mc->ActivePlayerMovement();
   }
 }
 
 void LudoDice::SEtFinalDicecount() {
-  auto* mc = LudoMatchController::Inst;
-  auto* gs = LudoGS::Inst;
+  auto* mc = match();
+  auto* gs = table ? table->looks() : nullptr;
   auto* img = image();
   if (!mc || !gs || !img) return;
   const int v = mc->dicenumber;
@@ -170,7 +143,7 @@ void LudoDice::WhenRollDiceBackGround() {
   SEtFinalDicecount();
   auto* img = image();
   eng::LogInfo("Dice Rolling In BackGround" + (img ? img->sprite : std::string()));
-  auto* mc = LudoMatchController::Inst;
+  auto* mc = match();
   if (mc && mc->ActivePlayer == OwnSeat()) {
     mc->gamePlaystep = GamePlay::PlayerMovement;
     mc->ActivePlayerMovement();
@@ -178,11 +151,11 @@ void LudoDice::WhenRollDiceBackGround() {
 }
 
 void LudoDice::OnClickAutoBtn() {
-  if (auto* board = LudoBoardController::Inst) board->SetAutoBtn();
+  if (auto* board = table ? table->board() : nullptr) board->SetAutoBtn();
 }
 
 void LudoDice::StopTimer() {
-  if (LudoGS::Inst) LudoGS::Inst->runningSecond = 0;
+  if (auto* gs = table ? table->looks() : nullptr) gs->runningSecond = 0;
   if (auto* home = Home.get()) home->color.a = 255;
 }
 

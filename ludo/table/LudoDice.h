@@ -5,11 +5,13 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Routine.h"
+#include "ludo/table/LudoTableContext.h"
 #include "ludo/table/LudoTypes.h"
 
 namespace eng {
 class Image;
 }
+class LudoMatchController;
 
 // A seat panel's dice: the tap (or the auto roll) asks for a roll, the roll shows frames for
 // 0.3 s and stops on the value the turn already holds.
@@ -20,8 +22,7 @@ class LudoDice : public eng::Component {
   static constexpr double kAutoRollSeconds = 1;
   static constexpr double kWatchdogSeconds = 2;
 
-  static inline LudoDice* Inst = nullptr;
-
+  TableRef table;
   eng::Ref<eng::Image> timer;
   eng::Ref<eng::Image> Home;
   eng::RoutineId diceAnim = 0;
@@ -50,6 +51,8 @@ class LudoDice : public eng::Component {
   bool rolling() const { return diceAnim != 0; }
 
  private:
+  LudoMatchController* match() const { return table ? table->match() : nullptr; }
+  void HideArrowOf(int seat) const;
   eng::Routine DiceAnimation(std::function<void(bool)> callback);
   void EndOfRoll(bool done);
   // Schedules DiceEventNOtReceive; the answer's StopDiceEvent cancels it. Nothing recovers.

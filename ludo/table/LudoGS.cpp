@@ -1,14 +1,9 @@
 #include "ludo/table/LudoGS.h"
 
 void LudoGS::Awake() {
-  Inst = this;
   totalSecond = 30;
   runningSecond = 0;
   lastdicenumber = 0;
   L_Counter = 0;
   IsGameStart = false;
-}
-
-void LudoGS::OnDestroy() {
-  if (Inst == this) Inst = nullptr;
 }

@@ -7,8 +7,6 @@
 // The Ludo scene's pictures (resource paths) and dice-timer values.
 class LudoGS : public eng::Component {
  public:
-  static inline LudoGS* Inst = nullptr;
-
   std::string StoreRoomName;
   int Player_member = 3;
   bool ISWinner = false;
@@ -32,5 +30,4 @@ class LudoGS : public eng::Component {
   char trim_char_arry[1] = {'"'};
 
   void Awake() override;
-  void OnDestroy() override;
 };

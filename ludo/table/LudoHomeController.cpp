@@ -31,7 +31,7 @@ TokenLook LookOf(COLOR c) {
 }  // namespace
 
 void LudoHomeController::GeneratePlayer(eng::GameObject* obj) {
-  auto* board = LudoBoardController::Inst;
+  auto* board = table ? table->board() : nullptr;
   auto* layer = board ? board->gameObject().Find("Tokens") : nullptr;
   if (!obj || !layer) return;
   const TokenLook look = LookOf(color);
@@ -48,7 +48,7 @@ void LudoHomeController::GeneratePlayer(eng::GameObject* obj) {
     token->MovementStep = 0;
     token->playerHome = this;
     if (auto* ring = token->Ring.get()) ring->gameObject().SetActive(false);
-    if (auto* img = token->Player_image.get(); img && LudoGS::Inst) img->sprite = LudoGS::Inst->Token_image[look.picture];
+    if (auto* img = token->Player_image.get(); img && table->looks()) img->sprite = table->looks()->Token_image[look.picture];
     token->SetLocalScale({1, 1, 1});
     if (base) {
       token->SetPosition(base->position);
@@ -56,7 +56,7 @@ void LudoHomeController::GeneratePlayer(eng::GameObject* obj) {
       base->PlayerAdd.emplace_back(token);
     }
     All_player.emplace_back(token);
-    if (GameManager::Inst) GameManager::Inst->ALLKUKARIS.emplace_back(token);
+    if (auto* gm = table->screen()) gm->ALLKUKARIS.emplace_back(token);
   }
 }
 

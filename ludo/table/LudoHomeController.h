@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "ludo/table/LudoTableContext.h"
 #include "ludo/table/LudoTypes.h"
 
 namespace eng {
@@ -18,6 +19,7 @@ class LudoPlayer;
 // state of the match (seat, captures, sixes in a row, finishing place).
 class LudoHomeController : public eng::Component {
  public:
+  TableRef table;
   std::vector<eng::Ref<LudoBoxProperty>> way_Point;
   std::array<eng::Ref<LudoBoxProperty>, 4> home_point;
   COLOR color = COLOR::blue;

@@ -8,7 +8,6 @@
 #include "core/GS.h"
 #include "core/SeatEntries.h"
 #include "core/SettingsKeys.h"
-#include "core/SocketEventManager.h"
 #include "core/SocketHandler.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
@@ -20,13 +19,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "ludo/protocol/LudoRequests.h"
-#include "ludo/referee/OfflinePlaying.h"
 #include "ludo/table/GameManager.h"
 #include "ludo/table/LudoBoardController.h"
 #include "ludo/table/LudoDice.h"
 #include "ludo/table/LudoGS.h"
 #include "ludo/table/LudoHomeController.h"
 #include "ludo/table/LudoPlayer.h"
+#include "ludo/table/LudoReferee.h"
 #include "ludo/table/LudoTableEvents.h"
 #include "ludo/table/Players.h"
 #include "shell/loading/LudoLoading.h"
@@ -37,8 +36,6 @@ namespace {
 GS::GameMode Mode() { return GS::Inst ? GS::Inst->gameMode : GS::GameMode::CLASSIC; }
 bool Classic() { return Mode() == GS::GameMode::CLASSIC; }
 int OwnSeat() { return GS::Inst ? GS::Inst->userinfo.Player_Seat : 0; }
-
-Players* Panel(int seat) { return GameManager::Inst ? GameManager::Inst->GetPlayerSetIndex(seat) : nullptr; }
 
 void CloseOverlay() {
   if (auto* overlay = LudoLoading::Inst) overlay->CloseLoadingScreen();
@@ -54,7 +51,6 @@ void ForEachToken(LudoHomeController* yard, const std::function<void(LudoPlayer&
 
 void LudoMatchController::Awake() {
   Inst = this;
-  bc = LudoBoardController::Inst;
   match_detail = MatchDetail{};
   match_detail.Player_index = OwnSeat();
   match_detail.Player_id = OwnSeat();
@@ -67,9 +63,17 @@ void LudoMatchController::OnDestroy() {
 
 int LudoMatchController::EndStep() { return Classic() ? 57 : 24; }
 
+Players* LudoMatchController::Panel(int seat) const { return table ? table->Panel(seat) : nullptr; }
+
+GameManager* LudoMatchController::screen() const { return table ? table->screen() : nullptr; }
+
+LudoGS* LudoMatchController::looks() const { return table ? table->looks() : nullptr; }
+
+LudoReferee* LudoMatchController::referee() const { return table ? table->referee() : nullptr; }
+
 std::vector<LudoHomeController*> LudoMatchController::yards() const {
   std::vector<LudoHomeController*> out;
-  auto* board = bc.get() ? bc.get() : LudoBoardController::Inst;
+  auto* board = bc.get();
   if (!board) return out;
   for (auto& ref : board->home_controller)
     if (auto* y = ref.get()) out.push_back(y);
@@ -78,7 +82,7 @@ std::vector<LudoHomeController*> LudoMatchController::yards() const {
 
 void LudoMatchController::SETUP_Player() {
   gamePlaystep = GamePlay::None;
-  if (auto* board = LudoBoardController::Inst) board->SetUp_HomeName(GS::Inst ? GS::Inst->MaxPlayer : 0, OwnSeat());
+  if (auto* board = bc.get()) board->SetUp_HomeName(GS::Inst ? GS::Inst->MaxPlayer : 0, OwnSeat());
 }
 
 void LudoMatchController::PlayerTurnStart(int T_ID) {
@@ -97,7 +101,7 @@ void LudoMatchController::PlayerTurnStart(int T_ID) {
 void LudoMatchController::StartTurn(const TurnStart& turn) {
   Receive_tstResetTurn();
   ActivePlayer = turn.seat;
-  if (auto* gm = GameManager::Inst)
+  if (auto* gm = screen())
     for (auto& ref : gm->ActivePlayerList)
       if (auto* p = ref.get()) p->EndTurn();
   timerstart = turn.timerFrom.value_or(0);
@@ -114,7 +118,7 @@ void LudoMatchController::StartTurn(const TurnStart& turn) {
   if (turn.restored)
     if (auto* animator = panel->animator.get()) animator->Play(Players::kProfileTurn);
   if (auto* img = dice->image()) {
-    if (LudoGS::Inst) img->sprite = LudoGS::Inst->ReloadDice;
+    if (auto* gs = looks()) img->sprite = gs->ReloadDice;
     img->SetEnabled(true);
   }
   if (!turn.userRolls) return;
@@ -166,7 +170,7 @@ void LudoMatchController::ResetYards() {
 void LudoMatchController::RESET_turn() {
   if (cancelTimer) StopCoroutine(cancelTimer);
   cancelTimer = 0;
-  if (auto* gm = GameManager::Inst)
+  if (auto* gm = screen())
     for (auto& ref : gm->ActivePlayerList)
       if (auto* p = ref.get()) {
         if (auto* ring = p->timerFill.get()) {
@@ -178,7 +182,7 @@ void LudoMatchController::RESET_turn() {
   OnStopAllCroutine();
   gamePlaystep = GamePlay::None;
   movement_property = MovementProperty::Simple;
-  if (LudoGS::Inst) LudoGS::Inst->runningSecond = 0;
+  if (auto* gs = looks()) gs->runningSecond = 0;
   OnSetPlayerSize();
   ResetYards();
 }
@@ -188,7 +192,7 @@ void LudoMatchController::Receive_tstResetTurn() {
   stopMoveEvent();
   gamePlaystep = GamePlay::None;
   movement_property = MovementProperty::Simple;
-  if (LudoGS::Inst) LudoGS::Inst->runningSecond = 0;
+  if (auto* gs = looks()) gs->runningSecond = 0;
   OnSetPlayerRing(false);
   OnSetPlayerSize();
   ResetYards();
@@ -222,9 +226,8 @@ LudoHomeController* LudoMatchController::GetActivePlayerOnTeamUpOffline() {
 }
 
 void LudoMatchController::ActivePlayerMovement() {
-  auto* gs = GS::Inst;
-  const bool teamUpLocal = gs && gs->gameType == GS::GameType::OFFLINELOCAL && gs->offlineMode == GS::OfflineMode::Teamup;
-  auto* yard = teamUpLocal ? GetActivePlayerOnTeamUpOffline() : GetActivePlayer();
+  auto* rules = referee();
+  auto* yard = rules && rules->TeamPlay() ? GetActivePlayerOnTeamUpOffline() : GetActivePlayer();
   if (!yard) {
     eng::LogInfo("P is null");
     return;
@@ -266,10 +269,7 @@ void LudoMatchController::DecidePlayerMovemnt(LudoHomeController* player) {
     player->movemnt_type = MovementType::Move;
     player->MOVE_Player();
   } else if (n == 0) {
-    if (OfflinePlaying::LocalGame() && OfflinePlaying::Inst) {
-      LastDiceNumber = 0;
-      OfflinePlaying::Inst->PassUnplayedRoll();
-    }
+    if (auto* rules = referee()) rules->NoMove();
     StartMoveInvoke();
   } else {
     player->movemnt_type = MovementType::Move;
@@ -291,7 +291,7 @@ void LudoMatchController::REceiveMovePlayer(int ap, int tn, const nlohmann::orde
 }
 
 void LudoMatchController::SetkillLogic() {
-  auto* gm = GameManager::Inst;
+  auto* gm = screen();
   if (!gm) return;
   for (std::size_t i = 0; i < killplayerid.size() && i < killtokenindex.size(); ++i)
     for (auto* y : yards()) {
@@ -325,7 +325,7 @@ void LudoMatchController::RemovePlayerWhenDisconnect(int rp) {
     if (auto* t = ref.get()) OnRemove_Player(t);
   for (auto& ref : tokens)
     if (auto* t = ref.get()) {
-      if (auto* gm = GameManager::Inst) std::erase(gm->ALLKUKARIS, ref);
+      if (auto* gm = screen()) std::erase(gm->ALLKUKARIS, ref);
       t->gameObject().Destroy();
     }
   yard->All_player.clear();
@@ -377,7 +377,7 @@ void LudoMatchController::SetBoardDataWhenTimeStart(const std::vector<TableEvent
 }
 
 void LudoMatchController::ClearTokens() {
-  auto* gm = GameManager::Inst;
+  auto* gm = screen();
   if (gm) {
     for (auto& ref : gm->ALLKUKARIS)
       if (auto* t = ref.get()) {
@@ -403,11 +403,11 @@ void LudoMatchController::TurnBoardToOwnColour(const EventEnvelope& pi, int own)
   if (colour == held) return;
   eng::LogInfo("RJT_GTI: own colour " + colour + " from the snapshot");
   held = colour;
-  if (auto* board = LudoBoardController::Inst) board->setColorOfPLayer(colour);
+  if (auto* board = bc.get()) board->setColorOfPLayer(colour);
 }
 
 eng::Routine LudoMatchController::RJT_GTI_SET(EventEnvelope data) {
-  if (!GS::Inst || GS::Inst->gameType == GS::GameType::OFFLINELOCAL) {
+  if (!GS::Inst || !referee() || referee()->OnDevice()) {
     eng::LogWarning("RJT_GTI: a game on this device is played, event dropped");
     co_return;
   }
@@ -415,9 +415,8 @@ eng::Routine LudoMatchController::RJT_GTI_SET(EventEnvelope data) {
   if (!snapshot) co_return;
   BeginRejoin(*snapshot);
   co_await eng::NextFrame();
-  // The table may have gone during the frame: look it up again.
-  auto* mc = Inst;
-  if (mc != this || !GameManager::Inst || destroyed()) co_return;
+  // The table may have gone during the frame.
+  if (destroyed() || !screen()) co_return;
   FinishRejoin(*snapshot);
 }
 
@@ -427,8 +426,7 @@ std::optional<TableEventReader::Snapshot> LudoMatchController::ReadRejoin(const 
   try {
     if (!BasicStuff::ReadBool(data, "winner_declare")) return TableEventReader::ReadSnapshot(data, EndStep(), !Classic());
     if (SoundManager::Inst) SoundManager::Inst->OnMusic = true;
-    if (SocketHandler::Inst && SocketEventManager::Inst)
-      SocketHandler::Inst->SendData(LudoRequests::SEND_GGML_DATA());
+    if (SocketHandler::Inst) SocketHandler::Inst->SendData(LudoRequests::SEND_GGML_DATA());
   } catch (const ReadError& e) {
     eng::LogWarning(std::string("RJT_GTI not applied: ") + e.what());
   }
@@ -452,15 +450,15 @@ void LudoMatchController::FinishRejoin(const TableEventReader::Snapshot& s) {
   GS& gs = *GS::Inst;
   const int own = s.seat;
   TurnBoardToOwnColour(s.pi, own);
-  if (const std::string why = LudoTableEvents::SetupRefused(); !why.empty()) {
+  if (const std::string why = LudoTableEvents::SetupRefused(*table); !why.empty()) {
     eng::LogWarning("RJT_GTI not applied: " + why);
     CloseOverlay();
     return;
   }
-  LudoTableEvents::ApplySetup(s.setup);
+  LudoTableEvents::ApplySetup(*table, s.setup);
   if (!checkPlayerInListOrNot(s.setup.seated, own)) {
     CloseOverlay();
-    if (LudoGS::Inst) LudoGS::Inst->ISWinner = true;
+    if (auto* gs = looks()) gs->ISWinner = true;
     RESET_turn();
     return;
   }
@@ -475,7 +473,7 @@ void LudoMatchController::FinishRejoin(const TableEventReader::Snapshot& s) {
     return;
   }
   const int timer = s.timer, tt = s.turnLength;
-  if (LudoGS::Inst) LudoGS::Inst->totalSecond = static_cast<float>(tt);
+  if (auto* gs = looks()) gs->totalSecond = static_cast<float>(tt);
   timerstart = static_cast<float>(tt - timer);
   if (ActivePlayer != -1) {
     eng::LogInfo("Remaining Time " + std::to_string(tt - timer));
@@ -511,6 +509,6 @@ void LudoMatchController::FinishRejoin(const TableEventReader::Snapshot& s) {
         }
       }
   }
-  if (LudoGS::Inst) LudoGS::Inst->APP_Pause = false;
+  if (auto* gs = looks()) gs->APP_Pause = false;
   CloseOverlay();
 }

@@ -12,17 +12,21 @@
 #include "engine/scene/Object.h"
 #include "engine/time/Routine.h"
 #include "ludo/table/LudoTypes.h"
+#include "ludo/table/LudoTableContext.h"
 #include "ludo/table/MatchDetail.h"
 #include "ludo/table/TableEventReader.h"
 
+class GameManager;
 class LudoBoardController;
+class LudoGS;
 class LudoHomeController;
+class LudoReferee;
 class LudoPlayer;
 class Players;
 
 // The turn on the match screen: step, dice value, movable tokens, the automatic pick, captures,
 // the turn timer ring, resets, a player leaving and the restore from a rejoin snapshot. Talks to
-// squares and tokens through its static events.
+// squares and tokens through its static events, and to the rest of the table through its context.
 class LudoMatchController : public eng::Component {
  public:
   static constexpr double kWatchdogSeconds = 2;
@@ -41,6 +45,7 @@ class LudoMatchController : public eng::Component {
   static void OnSetHighLight(const std::string& str) { SetHightLight.Raise(str); }
   static void OnStopAllCroutine() { stopAllCroutine.Raise(); }
 
+  TableRef table;
   eng::Ref<LudoBoardController> bc;
   MatchDetail match_detail;
   MovementProperty movement_property = MovementProperty::Simple;
@@ -120,6 +125,10 @@ class LudoMatchController : public eng::Component {
   static int EndStep();
 
  private:
+  Players* Panel(int seat) const;
+  GameManager* screen() const;
+  LudoGS* looks() const;
+  LudoReferee* referee() const;
   // The yard of the panel's colour; every other yard's tokens may not move.
   LudoHomeController* ActiveYardOnly(Players* panel);
   eng::Routine TimerRoutine(eng::Ref<Players> panel, float sec);

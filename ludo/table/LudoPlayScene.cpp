@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/GS.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "ludo/match/MatchFrameScene.h"
 #include "ludo/referee/OfflinePlaying.h"
+#include "ludo/referee/OnlineReferee.h"
 #include "ludo/table/BoardGeometry.h"
 #include "ludo/table/GameManager.h"
 #include "ludo/table/HomeBlast.h"
@@ -22,6 +24,7 @@
 #include "ludo/table/LudoHomeController.h"
 #include "ludo/table/LudoMatchController.h"
 #include "ludo/table/LudoPlayer.h"
+#include "ludo/table/LudoTableContext.h"
 #include "ludo/table/Players.h"
 #include "shell/look/Theme.h"
 #include "shell/look/Widgets.h"
@@ -60,10 +63,11 @@ Vec2 IntoTurned(Vec2 p, float ccw) {
   return {std::round(p.x * c - p.y * s), std::round(p.x * s + p.y * c)};
 }
 
-LudoBoxProperty* AddSquare(GameObject& parent, const BoardGeometry::Square& sq, Vec2 localPx) {
+LudoBoxProperty* AddSquare(GameObject& parent, const BoardGeometry::Square& sq, Vec2 localPx, const TableRef& table) {
   auto* object = parent.AddChild(sq.name);
   object->rect().Place({0.5f, 0.5f}, localPx, {kCellPx - 2, kCellPx - 2});
   auto* box = object->AddComponent<LudoBoxProperty>();
+  box->table = table;
   box->box_type = sq.type;
   box->CanvasOrder = sq.canvasOrder;
   box->position = sq.position;
@@ -87,7 +91,7 @@ LudoBoxProperty* AddSquare(GameObject& parent, const BoardGeometry::Square& sq, 
   return box;
 }
 
-void BuildArms(GameObject& board, const BoardGeometry& geo) {
+void BuildArms(GameObject& board, const BoardGeometry& geo, const TableRef& table) {
   const char* names[4] = {"LeftArm", "TopArm", "RightArm", "BottomArm"};
   GameObject* arms[4];
   for (int g = 0; g < 4; ++g) {
@@ -104,7 +108,7 @@ void BuildArms(GameObject& board, const BoardGeometry& geo) {
   for (const auto& sq : geo.squares)
     if (sq.group <= BoardGeometry::BottomArm) {
       const float turn = BoardGeometry::GroupRotation(sq.group);
-      AddSquare(*arms[sq.group], sq, IntoTurned(Px(sq.position), turn));
+      AddSquare(*arms[sq.group], sq, IntoTurned(Px(sq.position), turn), table);
     }
 }
 
@@ -121,15 +125,15 @@ GameObject* BuildFrame(GameObject& root) {
   return frame;
 }
 
-void BuildCentre(GameObject& board, const BoardGeometry& geo) {
+void BuildCentre(GameObject& board, const BoardGeometry& geo, const TableRef& table) {
   auto* centre = board.AddChild("Centre");
   centre->rect().Fill();
   AddImage(*centre, "Triangles", "Play/board_centre", {}, {3 * kCellPx, 3 * kCellPx});
   for (const auto& sq : geo.squares)
-    if (sq.group == BoardGeometry::Centre) AddSquare(*centre, sq, Px(sq.position));
+    if (sq.group == BoardGeometry::Centre) AddSquare(*centre, sq, Px(sq.position), table);
 }
 
-std::array<LudoHomeController*, 4> BuildYards(GameObject& board, const BoardGeometry& geo) {
+std::array<LudoHomeController*, 4> BuildYards(GameObject& board, const BoardGeometry& geo, const TableRef& table) {
   auto* home = board.AddChild("Home");
   home->rect().Fill();
   std::array<LudoHomeController*, 4> yards{};
@@ -143,16 +147,17 @@ std::array<LudoHomeController*, 4> BuildYards(GameObject& board, const BoardGeom
     auto* inner = AddImage(*yard, "Inner", "", {}, {4.1f * kCellPx, 4.1f * kCellPx}, kSquare);
     inner->cornerRadius = 22;
     auto* controller = yard->AddComponent<LudoHomeController>();
+    controller->table = table;
     controller->color = LudoColors::ColorOf(LudoColors::kCycle[k]);
     controller->tokeColor = LudoColors::kCycle[k];
     for (int s = 0; s < 4; ++s) {
       const auto& sq = geo.squares[geo.base[k][s]];
-      auto* spot = AddSquare(*yard, sq, Px(sq.position) - centre);
+      auto* spot = AddSquare(*yard, sq, Px(sq.position) - centre, table);
       AddImage(spot->gameObject(), "Spot", "Play/base_spot", {}, {kCellPx * 1.35f, kCellPx * 1.35f}, kColour[k]);
       controller->home_point[s] = spot;
     }
     const auto& box = geo.squares[geo.homeBox[k]];
-    controller->HomeAdventure = AddSquare(*yard, box, Px(box.position) - centre);
+    controller->HomeAdventure = AddSquare(*yard, box, Px(box.position) - centre, table);
     yards[k] = controller;
   }
   return yards;
@@ -191,14 +196,14 @@ void BuildUprights(GameObject& board, const BoardGeometry& geo, LudoBoardControl
   }
 }
 
-GameObject* BuildTokenTemplate(GameObject& parent) {
+GameObject* BuildTokenTemplate(GameObject& parent, const TableRef& table) {
   auto* token = parent.AddChild("Token");
   token->rect().Place({0.5f, 0.5f}, {}, {38, 38});
   token->AddComponent<eng::Button>();
   // Small enough that a token ringed and enlarged on an edge row stays within the board's frame.
   AddImage(*token, "Ring", "Play/token_ring", {}, {50, 50})->gameObject().SetActive(false);
   AddImage(*token, "Image", "Play/token_blue", {0, 3}, {40, 46});
-  token->AddComponent<LudoPlayer>();
+  token->AddComponent<LudoPlayer>()->table = table;
   return token;
 }
 
@@ -215,10 +220,12 @@ constexpr PanelSpot kPanels[4] = {{"P1", {-178, -445}, true},
                                   {"P3", {178, 445}, false},
                                   {"P4", {178, -445}, false}};
 
-Players* BuildPanel(GameObject& root, const PanelSpot& spot, bool own) {
+// `onDevice`: a game played on this device, whose panels have no auto-play.
+Players* BuildPanel(GameObject& root, const PanelSpot& spot, bool own, bool onDevice, const TableRef& table) {
   auto* panel = root.AddChild(spot.name);
   panel->rect().Place({0.5f, 0.5f}, spot.at, {340, 150});
   auto* players = panel->AddComponent<Players>();
+  players->table = table;
   const float side = spot.diceRight ? 1 : -1;
 
   auto* bg = AddImage(*panel, "BG", "Play/blue_player_bg", {}, {340, 150});
@@ -249,7 +256,7 @@ Players* BuildPanel(GameObject& root, const PanelSpot& spot, bool own) {
   name->GetComponent<eng::Text>()->wrap = false;
   // Between the picture and the dice ground; the own panel keeps room beneath for auto-play,
   // which a game on one device does not have.
-  const bool autoRow = own && !OfflinePlaying::LocalGame();
+  const bool autoRow = own && !onDevice;
   name->rect().Place({0.5f, 0.5f}, {0, autoRow ? 30.0f : 0.0f}, {kNameWidth, autoRow ? 60.0f : 110.0f});
   players->UserName = name->GetComponent<eng::Text>();
 
@@ -269,7 +276,9 @@ Players* BuildPanel(GameObject& root, const PanelSpot& spot, bool own) {
   auto* diceImage = diceObject->AddComponent<Image>("Play/dice_ready");
   diceImage->SetEnabled(false);
   players->Dice = diceObject->AddComponent<eng::Button>();
-  diceObject->AddComponent<LudoDice>()->Home = home;
+  auto* dice = diceObject->AddComponent<LudoDice>();
+  dice->Home = home;
+  dice->table = table;
   // Registered under the panel's own path too, so "P1/Dice" reaches it.
   diceObject->SetParent(panel);
   diceObject->rect().Place({0.5f, 0.5f}, {side * 105, 0}, {84, 84});
@@ -300,29 +309,34 @@ Players* BuildPanel(GameObject& root, const PanelSpot& spot, bool own) {
 }  // namespace
 
 void BuildLudoPlay(GameObject& root) {
+  // Chosen once for the whole table: the rules on this device, or the server's events.
+  const bool onDevice = GS::Inst && GS::Inst->gameType == GS::GameType::OFFLINELOCAL;
+  auto table = std::make_shared<LudoTableContext>();
   // No full-screen backdrop: the canvas is cleared to the table's dark ground every frame.
   auto* title = MakeLabel(root, "Title", "LUDO", Theme::HeadingSize, Theme::Accent);
   title->GetComponent<eng::Text>()->bold = true;
   // High enough that the turn arrows over the top panels' dice stay clear of it.
   title->rect().Place({0.5f, 1}, {0, -38}, {400, 60});
 
-  auto* looks = root.AddChild("LudoGS")->AddComponent<LudoGS>();
-  (void)looks;
-  auto* mcObject = root.AddChild("MC");
-  mcObject->AddComponent<LudoMatchController>();
+  table->looksRef = root.AddChild("LudoGS")->AddComponent<LudoGS>();
+  auto* mc = root.AddChild("MC")->AddComponent<LudoMatchController>();
+  mc->table = table;
+  table->matchRef = mc;
   auto* gm = root.AddChild("GameManager")->AddComponent<GameManager>();
+  gm->table = table;
+  table->screenRef = gm;
 
   const auto& geo = BoardGeometry::Get();
   auto* frame = BuildFrame(root);
   auto* boardObject = root.AddChild("Board");
   boardObject->rect().Place({0.5f, 0.5f}, {0, 0}, {kBoardPx, kBoardPx});
-  auto yards = BuildYards(*boardObject, geo);
-  BuildArms(*boardObject, geo);
-  BuildCentre(*boardObject, geo);
+  auto yards = BuildYards(*boardObject, geo, table);
+  BuildArms(*boardObject, geo, table);
+  BuildCentre(*boardObject, geo, table);
   BindPaths(*boardObject, geo, yards);
 
   std::array<Players*, 4> panels{};
-  for (int k = 0; k < 4; ++k) panels[k] = BuildPanel(root, kPanels[k], k == 0);
+  for (int k = 0; k < 4; ++k) panels[k] = BuildPanel(root, kPanels[k], k == 0, onDevice, table);
   auto* autoButton = MakeButton(*panels[0]->gameObject().Find("BG"), "AutoBtn", "");
   // Beneath the name, clear of the picture and the dice ground on either side.
   autoButton->rect().Place({0.5f, 0.5f}, {0, -40}, {kNameWidth, 44});
@@ -336,8 +350,12 @@ void BuildLudoPlay(GameObject& root) {
     if (auto* d = ownDice.get()) d->OnClickAutoBtn();
   });
   autoButton->SetParent(&panels[0]->gameObject());
+  if (onDevice) autoButton->SetActive(false);
 
   auto* bc = boardObject->AddComponent<LudoBoardController>();
+  bc->table = table;
+  table->boardRef = bc;
+  mc->bc = bc;
   bc->AutoBtn = autoImage;
   for (int k = 0; k < 4; ++k) {
     bc->H[k] = yards[k];
@@ -353,11 +371,21 @@ void BuildLudoPlay(GameObject& root) {
   blast->gameObject().sortingOrder = 60;
   bc->DestinationBlast = blast->gameObject().AddComponent<HomeBlast>();
 
-  // After the board, so that its set-up closes the overlay the board opens.
-  auto* referee = root.AddChild("OfflinePlaying")->AddComponent<OfflinePlaying>();
+  // After the board, so that a local set-up closes the overlay the board opens.
+  OfflinePlaying* local = nullptr;
+  if (onDevice) {
+    local = root.AddChild("OfflinePlaying")->AddComponent<OfflinePlaying>();
+    local->table = table;
+    table->refereeRef = local;
+  } else {
+    auto* online = root.AddChild("OnlineReferee")->AddComponent<OnlineReferee>();
+    online->table = table;
+    table->refereeRef = online;
+  }
   auto* templates = root.AddChild("Templates");
   templates->SetActive(false);
-  gm->PlayerPref = BuildTokenTemplate(*templates);
+  gm->PlayerPref = BuildTokenTemplate(*templates, table);
   gm->FootPrint = &AddImage(*templates, "FootPrint", "Play/footprint", {}, {24, 24})->gameObject();
-  referee->EMoji = BuildMatchFrame(root, *gm, *panels[0]);
+  auto* emoji = BuildMatchFrame(root, *gm, *panels[0]);
+  if (local) local->EMoji = emoji;
 }

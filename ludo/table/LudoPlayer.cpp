@@ -4,15 +4,11 @@
 #include <cmath>
 
 #include "core/GS.h"
-#include "core/SocketEventManager.h"
-#include "core/SocketHandler.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "ludo/protocol/LudoRequests.h"
-#include "ludo/referee/OfflinePlaying.h"
 #include "ludo/table/BoardGeometry.h"
 #include "ludo/table/GameManager.h"
 #include "ludo/table/HomeBlast.h"
@@ -20,6 +16,7 @@
 #include "ludo/table/LudoBoxProperty.h"
 #include "ludo/table/LudoHomeController.h"
 #include "ludo/table/LudoMatchController.h"
+#include "ludo/table/LudoReferee.h"
 #include "shell/sound/SoundManager.h"
 
 namespace {
@@ -95,33 +92,22 @@ void LudoPlayer::SetOrder(int order) {
 
 void LudoPlayer::ClickOnPlayer(const std::string& /*str*/) {
   auto* home = playerHome.get();
-  auto* mc = LudoMatchController::Inst;
+  auto* mc = match();
+  auto* rules = referee();
   auto* gs = GS::Inst;
-  if (!home || !mc || !gs) return;
+  if (!home || !mc || !rules || !gs) return;
   if (home->movemnt_type != MovementType::Move || !movement_able || mc->gamePlaystep != GamePlay::PlayerMovement ||
       gs->IsThirdSix)
     return;
   mc->gamePlaystep = GamePlay::PassTurn;
-  auto* gm = GameManager::Inst;
+  auto* gm = table->screen();
   const bool kill = gm && gm->CanKill(this);
-  if (gs->gameType != GS::GameType::OFFLINELOCAL) {
-    auto* requests = SocketEventManager::Inst;
-    auto* link = SocketHandler::Inst;
-    if (requests && link) {
-      if (kill)
-        link->SendData(LudoRequests::SEND_MUK_WITH_KILL(home->player, playerno, kill, gm->KILL_Player_Index,
-                                                    gm->KILL_Kukari_Index, gm->KillDataAll, mc->dicenumber));
-      else
-        link->SendData(LudoRequests::SEND_MUK(home->player, playerno, false, MovementStep, mc->dicenumber));
-    }
-  } else if (auto* referee = OfflinePlaying::Inst) {
-    referee->MUK(home->player, playerno, kill);
-  }
+  rules->Move(*this, kill);
   mc->StartMoveInvoke();
 }
 
 void LudoPlayer::StartMoveAnim() {
-  auto* mc = LudoMatchController::Inst;
+  auto* mc = match();
   movestepNo = MovementStep != 0 || roundCompleted ? (mc ? mc->LastDiceNumber : 0) : 1;
   eng::Ref<LudoPlayer> self(this);
   StartCoroutine(MovementAnimation([self] {
@@ -197,8 +183,7 @@ eng::Routine LudoPlayer::MovementAnimation(std::function<void()> callback) {
       } else {
         hopArmed = true;
       }
-      if (!classic && MovementStep == 15 && LudoMatchController::Inst &&
-          !LudoMatchController::Inst->IsTokenKilled && count != movestepNo)
+      if (!classic && MovementStep == 15 && match() && !match()->IsTokenKilled && count != movestepNo)
         MovementStep = -1;
       if (MovementStep == end) {
         if (!classic) count = movestepNo;
@@ -206,8 +191,8 @@ eng::Routine LudoPlayer::MovementAnimation(std::function<void()> callback) {
           auto* t = ref.get();
           return t && t->MovementStep == end;
         });
-        if (all && OfflinePlaying::LocalGame() && OfflinePlaying::Inst) OfflinePlaying::Inst->GetWinnerInLine(home);
-        if (auto* board = LudoBoardController::Inst)
+        if (all && referee()) referee()->YardFinished(*home);
+        if (auto* board = table ? table->board() : nullptr)
           if (auto* blast = board->DestinationBlast.get()) blast->PlayFor(home->tokeColor, square);
         Play(&SoundManager::ReachHome);
         finished = true;
@@ -237,7 +222,7 @@ eng::Routine LudoPlayer::MovementAnimation(std::function<void()> callback) {
 }
 
 void LudoPlayer::EndOfMove() {
-  auto* mc = LudoMatchController::Inst;
+  auto* mc = match();
   auto* home = playerHome.get();
   if (!mc) return;
   if (mc->KillingToken) {
@@ -246,10 +231,7 @@ void LudoPlayer::EndOfMove() {
     if (home) home->killtoken = true;
     return;
   }
-  if (!OfflinePlaying::LocalGame() || !OfflinePlaying::Inst) return;
-  const bool destination = MovementStep == LudoMatchController::EndStep();
-  if (destination && !Classic()) eng::LogInfo(" User Turn Set For Destination ");
-  OfflinePlaying::Inst->StartPassTurn(false, destination);
+  if (auto* rules = referee()) rules->MoveEnded(MovementStep == LudoMatchController::EndStep());
 }
 
 void LudoPlayer::StarGoAnim() {
@@ -289,7 +271,7 @@ eng::Routine LudoPlayer::GoHomeAnimation() {
     co_await eng::NextFrame();
   }
   --walks_;
-  if (OfflinePlaying::LocalGame() && OfflinePlaying::Inst) OfflinePlaying::Inst->StartPassTurn(true, false);
+  if (auto* rules = referee()) rules->CaptureReturned();
 }
 
 void LudoPlayer::SetPlayerRingAnimation(bool val) {

@@ -7,6 +7,7 @@
 #include "engine/scene/Math.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Routine.h"
+#include "ludo/table/LudoTableContext.h"
 #include "ludo/table/LudoTypes.h"
 
 namespace eng {
@@ -14,6 +15,8 @@ class Image;
 }
 class LudoBoxProperty;
 class LudoHomeController;
+class LudoMatchController;
+class LudoReferee;
 
 // A token: taps, walks square by square, walks home when captured, shows its ring, and is put
 // straight on a step when a running match is restored.
@@ -23,6 +26,7 @@ class LudoPlayer : public eng::Component {
   static constexpr float kHomeSpeedClassic = 60, kHomeSpeedAdventure = 90;
   static constexpr float kFootprintSeconds = 0.4f;
 
+  TableRef table;
   eng::Ref<LudoHomeController> playerHome;
   eng::Ref<eng::Image> Player_image;
   eng::Ref<eng::Image> Ring;
@@ -58,6 +62,8 @@ class LudoPlayer : public eng::Component {
   int walks() const { return walks_; }
 
  private:
+  LudoMatchController* match() const { return table ? table->match() : nullptr; }
+  LudoReferee* referee() const { return table ? table->referee() : nullptr; }
   eng::Routine MovementAnimation(std::function<void()> callback);
   eng::Routine GoHomeAnimation();
   void EndOfMove();

@@ -19,6 +19,8 @@
 #include "ludo/table/LudoGS.h"
 #include "ludo/table/LudoHomeController.h"
 #include "ludo/table/LudoMatchController.h"
+#include "ludo/table/LudoReferee.h"
+#include "ludo/table/LudoTableContext.h"
 #include "ludo/table/Players.h"
 #include "shell/loading/LudoLoading.h"
 #include "shell/sound/SoundManager.h"
@@ -54,16 +56,17 @@ std::optional<Value> Checked(const char* event, Read&& read) {
 
 }  // namespace
 
-bool LudoTableEvents::TableLoaded(const char* event) {
-  if (!GS::Inst || GS::Inst->gameType == GS::GameType::OFFLINELOCAL) {
-    eng::LogWarning(std::string(event) + ": a game on this device is played, event dropped");
-    return false;
-  }
-  if (!LudoMatchController::Inst || !GameManager::Inst) {
+LudoTableContext* LudoTableEvents::Table(const char* event) {
+  auto* table = GS::Inst ? LudoTableContext::Live() : nullptr;
+  if (!table || !table->match() || !table->screen()) {
     eng::LogWarning(std::string(event) + ": no table loaded, event dropped");
-    return false;
+    return nullptr;
   }
-  return true;
+  if (!table->referee() || table->referee()->OnDevice()) {
+    eng::LogWarning(std::string(event) + ": a game on this device is played, event dropped");
+    return nullptr;
+  }
+  return table;
 }
 
 std::string LudoTableEvents::OwnColour(const EventEnvelope& pi, int own, const std::string& held) {
@@ -103,14 +106,15 @@ void LudoTableEvents::Set_GTI_Data(const EventEnvelope& data) {
 }
 
 bool LudoTableEvents::TAD_DATA_SET(const EventEnvelope& data) {
-  if (!TableLoaded("TAD")) {
+  auto* table = Table("TAD");
+  if (!table) {
     CloseOverlay();
     return false;
   }
   std::string why;
   try {
-    why = SetupRefused();
-    if (why.empty()) ApplySetup(R::ReadSetup(data));
+    why = SetupRefused(*table);
+    if (why.empty()) ApplySetup(*table, R::ReadSetup(data));
   } catch (const ReadError& e) {
     why = e.what();
   }
@@ -121,20 +125,20 @@ bool LudoTableEvents::TAD_DATA_SET(const EventEnvelope& data) {
   return false;
 }
 
-std::string LudoTableEvents::SetupRefused() {
+std::string LudoTableEvents::SetupRefused(const LudoTableContext& table) {
   const int own = State().userinfo.Player_Seat;
   if (own < 0 || own > 3) return "the own seat is not known";
   // Applied twice, the players and their tokens would be doubled; a return rebuilds from RJT_GTI.
-  if (!LudoMatchController::Inst->match_detail.player_info.empty()) return "a match is already set up at this table";
+  if (!table.match()->match_detail.player_info.empty()) return "a match is already set up at this table";
   return "";
 }
 
-void LudoTableEvents::ApplySetup(const TableEventReader::Setup& setup) {
+void LudoTableEvents::ApplySetup(const LudoTableContext& table, const TableEventReader::Setup& setup) {
   GS& gs = State();
   SetMusic(true);
   eng::LogInfo("Player Seat Index " + std::to_string(gs.userinfo.Player_Seat));
-  auto& gm = *GameManager::Inst;
-  auto& mc = *LudoMatchController::Inst;
+  auto& gm = *table.screen();
+  auto& mc = *table.match();
   gs.MaxPlayer = setup.players;
   gs.IsTeamUp = setup.teamUp;
   gs.bootData.bootValue = setup.boot;
@@ -166,9 +170,10 @@ void LudoTableEvents::ApplySetup(const TableEventReader::Setup& setup) {
 }
 
 void LudoTableEvents::UTS_Set_Data(const EventEnvelope& data) {
-  if (!TableLoaded("UTS")) return;
+  auto* table = Table("UTS");
+  if (!table) return;
   GS& gs = State();
-  auto& mc = *LudoMatchController::Inst;
+  auto& mc = *table->match();
   const int own = gs.userinfo.Player_Seat;
   if (own < 0) {
     if (!gs.isCanRejoin && SocketHandler::Inst && SocketEventManager::Inst)
@@ -210,9 +215,10 @@ void LudoTableEvents::UTS_Set_Data(const EventEnvelope& data) {
 }
 
 void LudoTableEvents::RC_Set_Data(const EventEnvelope& data) {
-  if (!TableLoaded("RC")) return;
-  auto& mc = *LudoMatchController::Inst;
-  auto& gm = *GameManager::Inst;
+  auto* table = Table("RC");
+  if (!table) return;
+  auto& mc = *table->match();
+  auto& gm = *table->screen();
   eng::LogInfo("Dice Number :::::: " + std::to_string(mc.dicenumber));
   const auto roll = Checked<R::Roll>("RC", [&] { return R::ReadRoll(data); });
   if (!roll) return;
@@ -225,12 +231,13 @@ void LudoTableEvents::RC_Set_Data(const EventEnvelope& data) {
 }
 
 void LudoTableEvents::MUK_SET_DATA(const EventEnvelope& data) {
-  if (!TableLoaded("MUK")) return;
+  auto* table = Table("MUK");
+  if (!table) return;
   const auto move = Checked<R::Move>("MUK", [&] { return R::ReadMove(data); });
   if (!move) return;
-  auto& mc = *LudoMatchController::Inst;
+  auto& mc = *table->match();
   mc.stopMoveEvent();
-  for (auto& ref : GameManager::Inst->ActivePlayerList)
+  for (auto& ref : table->screen()->ActivePlayerList)
     if (auto* p = ref.get())
       if (auto* dice = p->dice()) {
         dice->StopTimer();
@@ -242,15 +249,27 @@ void LudoTableEvents::MUK_SET_DATA(const EventEnvelope& data) {
 }
 
 void LudoTableEvents::KUK_SET(const EventEnvelope& data) {
-  if (!TableLoaded("KUK")) return;
+  auto* table = Table("KUK");
+  if (!table) return;
   const auto capture = Checked<R::Capture>("KUK", [&] { return R::ReadCapture(data); });
   if (!capture) return;
-  auto& mc = *LudoMatchController::Inst;
+  auto& mc = *table->match();
   mc.killplayerid.clear();
   mc.killtokenindex.clear();
-  GameManager::Inst->KillDataAll = nlohmann::ordered_json::array();
+  table->screen()->KillDataAll = nlohmann::ordered_json::array();
   mc.movement_property = MovementProperty::Kill;
   mc.KillingToken = true;
   mc.killtokenindex.push_back(capture->token);
   mc.killplayerid.push_back(capture->seat);
+}
+
+void LudoTableEvents::TUT() {
+  if (auto* table = Table("TUT")) table->match()->RESET_turn();
+}
+
+void LudoTableEvents::LT(int seat) {
+  auto* table = Table("LT");
+  if (!table) return;
+  if (seat < 0 || seat >= static_cast<int>(kSeats)) return eng::LogWarning("LT: seat " + std::to_string(seat) + " out of range");
+  table->match()->RemovePlayerWhenDisconnect(seat);
 }

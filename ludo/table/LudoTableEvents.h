@@ -5,11 +5,13 @@
 #include "core/EventEnvelope.h"
 #include "ludo/table/TableEventReader.h"
 
+class LudoTableContext;
+
 // The readers of the server's Ludo table events ("GTI", "TAD", "UTS", "RC", "MUK", "KUK"); the
 // rejoin snapshot "RJT_GTI" is a routine of the match engine. Each event is read whole into
 // checked values (TableEventReader) before anything changes: a bad one ends its reader with one
-// log line and changes nothing. Readers of the match screen drop the event while no table is
-// loaded, and all of them while a game on this device is played.
+// log line and changes nothing. Readers of the match screen find the live table in one place and
+// drop the event while none is loaded, or while its game is played on this device.
 class LudoTableEvents {
  public:
   static constexpr std::size_t kSeats = TableEventReader::kSeats;
@@ -22,14 +24,18 @@ class LudoTableEvents {
   static void RC_Set_Data(const EventEnvelope& data);
   static void MUK_SET_DATA(const EventEnvelope& data);
   static void KUK_SET(const EventEnvelope& data);
+  // "TUT": the turn ran out. "LT": the player of `seat` left the table.
+  static void TUT();
+  static void LT(int seat);
 
   // Why the table takes no set-up now (the own seat unknown, a match already set up), or "".
-  static std::string SetupRefused();
+  static std::string SetupRefused(const LudoTableContext& table);
   // Seats the players of a checked set-up.
-  static void ApplySetup(const TableEventReader::Setup& setup);
+  static void ApplySetup(const LudoTableContext& table, const TableEventReader::Setup& setup);
 
-  // Whether table events are read now: an online game with the match screen loaded.
-  static bool TableLoaded(const char* event);
+  // The live table that reads the server's events: an online one whose match screen is loaded;
+  // nullptr after one log line while there is none.
+  static LudoTableContext* Table(const char* event);
   // The own colour at a table whose players are `pi`: the own entry's "ui"."token", else the one
   // the seating gives (a seat k places after the own one shows the colour k steps on), else
   // `held` when it is a colour, else blue.

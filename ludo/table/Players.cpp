@@ -1,6 +1,5 @@
 #include "ludo/table/Players.h"
 
-#include "core/GS.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -12,15 +11,9 @@
 #include "shell/look/Theme.h"
 #include "shell/sound/SoundManager.h"
 
-void Players::Awake() {
-  const bool local = GS::Inst && GS::Inst->gameType == GS::GameType::OFFLINELOCAL;
-  if (local)
-    if (auto* button = autobutton.get()) button->SetActive(false);
-}
-
 void Players::GeneRatePlayer() {
   auto* home = PlayerHome.get();
-  auto* gm = GameManager::Inst;
+  auto* gm = table ? table->screen() : nullptr;
   if (home && gm) home->GeneratePlayer(gm->PlayerPref.get());
 }
 
@@ -60,7 +53,7 @@ void Players::PlayTurnSound() {
 }
 
 void Players::ChangeColor() {
-  auto* gm = GameManager::Inst;
+  auto* gm = table ? table->screen() : nullptr;
   if (!gm) return;
   struct SeatColour {
     eng::Color light, dark;

@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Color.h"
+#include "ludo/table/LudoTableContext.h"
 
 namespace eng {
 class Animator;
@@ -29,6 +30,7 @@ class Players : public eng::Component {
   static constexpr char kIdle[] = "Idle";
   static constexpr char kProfileTurn[] = "ProfileTurn";
 
+  TableRef table;
   eng::Ref<eng::Text> UserName;
   int SeatIndex = 0;
   std::string tokenColor;
@@ -49,7 +51,6 @@ class Players : public eng::Component {
   eng::Color light, dark;
   eng::Ref<eng::Animator> animator;
 
-  void Awake() override;
   void GeneRatePlayer();
   void Show_MSG(const std::string& msg);
   // The panel in the colour of its seat: 0 red, 1 green, 2 yellow, 3 blue; any other seat keeps

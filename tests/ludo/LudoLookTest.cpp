@@ -210,10 +210,10 @@ TEST(LudoLook, ADiceBeforeItsRollShowsNoValue) {
   LudoTable table("blue", true, 2);
   for (const char* panel : {"P1", "P2", "P3", "P4"}) {
     auto* image = table.panel(panel).dice()->image();
-    for (const auto& face : LudoGS::Inst->dice_image)
+    for (const auto& face : table.looks().dice_image)
       EXPECT_FALSE(image->enabled() && image->sprite == face) << panel;
   }
-  EXPECT_EQ(table.panel("P1").dice()->image()->sprite, LudoGS::Inst->ReloadDice);
+  EXPECT_EQ(table.panel("P1").dice()->image()->sprite, table.looks().ReloadDice);
   table.Shot("LudoLook", "before_the_first_roll");
 }
 

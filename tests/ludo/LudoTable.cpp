@@ -10,6 +10,7 @@
 #include "ludo/LudoGame.h"
 #include "ludo/table/GameManager.h"
 #include "ludo/table/LudoBoardController.h"
+#include "ludo/table/LudoGS.h"
 #include "ludo/table/LudoHomeController.h"
 #include "ludo/table/LudoMatchController.h"
 #include "ludo/table/LudoPlayer.h"
@@ -47,6 +48,7 @@ LudoTable::LudoTable(const std::string& colour, bool local, int players, GS::Off
 
 LudoMatchController& LudoTable::mc() const { return Need(LudoMatchController::Inst, "engine"); }
 GameManager& LudoTable::gm() const { return Need(GameManager::Inst, "match screen"); }
+LudoGS& LudoTable::looks() const { return Need(gm().table ? gm().table->looks() : nullptr, "pictures"); }
 
 Players& LudoTable::panel(const std::string& name) {
   auto* object = app.engine.scenes().Find(name);

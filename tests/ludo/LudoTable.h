@@ -7,6 +7,7 @@
 #include "tests/support/ShellHarness.h"
 
 class GameManager;
+class LudoGS;
 class LudoHomeController;
 class LudoMatchController;
 class LudoPlayer;
@@ -24,6 +25,7 @@ class LudoTable {
 
   LudoMatchController& mc() const;
   GameManager& gm() const;
+  LudoGS& looks() const;
   Players& panel(const std::string& name);  // "P1".."P4"
   LudoHomeController& yard(const std::string& colour) const;
   LudoPlayer& token(const std::string& name);  // "R1".."Y4"

@@ -424,7 +424,7 @@ TEST_F(LudoTableEvents, ASnapshotWithoutTheUserOrADecidedGameEndsTheRejoin) {
   Json gone = Snapshot(5);
   gone["pi"].erase(1);
   send("RJT_GTI", gone);
-  EXPECT_TRUE(LudoGS::Inst->ISWinner);
+  EXPECT_TRUE(table.looks().ISWinner);
   EXPECT_EQ(table.mc().gamePlaystep, GamePlay::None);
   EXPECT_FALSE(LudoLoading::Inst->showing());
   table.app.link.ClearSent();

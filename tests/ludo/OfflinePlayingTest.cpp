@@ -19,13 +19,15 @@
 #include "ludo/table/LudoMatchController.h"
 #include "ludo/table/LudoPlayer.h"
 #include "ludo/table/Players.h"
+#include "ludo/table/LudoTableContext.h"
+#include "ludo/table/LudoReferee.h"
 #include "tests/ludo/LudoTable.h"
 
 namespace {
 
 const char* const kPanel[4] = {"P1", "P2", "P3", "P4"};
 
-OfflinePlaying& Referee() { return *OfflinePlaying::Inst; }
+OfflinePlaying& Referee() { return dynamic_cast<OfflinePlaying&>(*LudoTableContext::Live()->referee()); }
 
 // The first turn's value was drawn by the scene's own source: forget any six it counted.
 void ForgetSixes() {
@@ -101,7 +103,7 @@ TEST(OfflinePlaying, GamesOfTwoThreeAndFourPlayToTheFinishingOrder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.players);
     LudoTable table("blue", true, c.players);
-    ASSERT_NE(OfflinePlaying::Inst, nullptr);
+    ASSERT_NE(dynamic_cast<OfflinePlaying*>(LudoTableContext::Live()->referee()), nullptr);
     Seeded(100 + c.players);
     NearTheEnd(table, c.colours);
     Referee().SetUTS(0);

@@ -4,7 +4,7 @@
 // The handlers of the server events that the shell's screens own, by controller and method.
 // The dispatcher (SocketEventReceiver) calls them; the shell binds them at install, with
 // BindInst so that an event for a screen that is not loaded is dropped. Each game keeps its own
-// in a header of its own (LudoHandlers, TambolaHandlers, TeenPattiHandlers).
+// in its protocol folder (LudoHandlers, TambolaHandlers, TeenPattiHandlers).
 struct ScreenHandlers : HandlerSlots {
   static SlotTable& Table() {
     static SlotTable table("shell");

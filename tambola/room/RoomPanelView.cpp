@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "shell/kit/PopupKit.h"
 #include "shell/list/ScrollList.h"
 #include "shell/look/ButtonBinding.h"
 #include "shell/look/Widgets.h"
@@ -14,11 +15,13 @@
 #include "tambola/lobby/TambolaGameManager.h"
 #include "tambola/lobby/TambolaLobbyNames.h"
 #include "tambola/room/TambolaCreateJoinController.h"
+#include "tambola/room/TambolaRoomNames.h"
 
 namespace {
 
 using Look = TambolaLook;
 using Room = eng::Ref<TambolaCreateJoinController>;
+namespace N = TambolaRoomNames;
 
 // Binds a button to the panel's one handler under `name` (its own name unless given).
 void Bind(eng::GameObject* button, const Room& room, const std::string& name = "") {
@@ -32,7 +35,7 @@ eng::GameObject* Popup(eng::GameObject& panel, const char* name, const char* tit
   auto* popup = panel.AddChild(name);
   popup->rect().Fill();
   popup->rect().SetScale(0);
-  auto* box = MakePanel(*popup, "BG", Look::FeltDeep, 26);
+  auto* box = MakePanel(*popup, PopupKit::kBox, Look::FeltDeep, 26);
   box->rect().Place({0.5f, 0.5f}, {0, -30}, {900, 440});
   box->rect().SetScale(0);
   auto* heading = MakeLabel(*box, "Title", title, Theme::HeadingSize, Look::Gold);
@@ -42,7 +45,7 @@ eng::GameObject* Popup(eng::GameObject& panel, const char* name, const char* tit
 }
 
 eng::GameObject* CodeLine(eng::GameObject& box, float y) {
-  auto* code = box.AddChild("YourCode");
+  auto* code = box.AddChild(N::kYourCode);
   code->rect().Place({0.5f, 1}, {0, y}, {600, 44});
   auto* text = MakeLabel(*code, "Text", "", Theme::BodySize, Theme::Text);
   text->GetComponent<eng::Text>()->bold = true;
@@ -94,59 +97,59 @@ eng::GameObject* ActionButton(eng::GameObject& box, const char* name, const char
 }
 
 void AddCreate(eng::GameObject& panel, TambolaCreateJoinController& c, TambolaGameManager& manager, const Room& room) {
-  auto* box = Popup(panel, "CreatePopup", "Create a room")->Find("BG");
+  auto* box = PopupKit::Box(Popup(panel, N::kCreatePopup, "Create a room"));
   CodeLine(*box, -100);
-  auto* name = Field(*box, "PartyName", "Room name", -160, manager);
+  auto* name = Field(*box, N::kPartyName, "Room name", -160, manager);
   name->onEndEdit.Subscribe(&c, [room, name](const std::string&) {
     if (auto* r = room.get()) r->OnEnterEndPartyName(name);
   });
-  Radios(*box, "createTicket", room, c.create, manager.createTicketsCoins);
-  Bind(ActionButton(*box, "createProceed", "Create room", {0, 70}), room);
+  Radios(*box, N::kCreateTicket, room, c.create, manager.createTicketsCoins);
+  Bind(ActionButton(*box, N::kCreateProceed, "Create room", {0, 70}), room);
 }
 
 void AddJoin(eng::GameObject& panel, TambolaCreateJoinController& c, TambolaGameManager& manager, const Room& room) {
-  auto* box = Popup(panel, "JoinPopup", "Join a room")->Find("BG");
-  auto* code = Field(*box, "JoinId", "Room code", -110, manager);
+  auto* box = PopupKit::Box(Popup(panel, N::kJoinPopup, "Join a room"));
+  auto* code = Field(*box, N::kJoinId, "Room code", -110, manager);
   code->onEndEdit.Subscribe(&c, [room, code](const std::string&) {
     if (auto* r = room.get()) r->OnEnterEndJoinId(code);
   });
-  Radios(*box, "joinTicket", room, c.join, manager.joinTicketsCoins);
-  Bind(ActionButton(*box, "joinTable", "Ask to join", {0, 70}), room);
+  Radios(*box, N::kJoinTicket, room, c.join, manager.joinTicketsCoins);
+  Bind(ActionButton(*box, N::kJoinTable, "Ask to join", {0, 70}), room);
 
-  auto* alert = MakePanel(*box, "Alert", Theme::PanelRaised, 22);
+  auto* alert = MakePanel(*box, N::kAlert, Theme::PanelRaised, 22);
   alert->rect().Place({0.5f, 0.5f}, {0, 0}, {560, 260});
   alert->rect().SetScale(0);
-  auto* text = MakeLabel(*alert, "titleText", "", Theme::BodySize, Theme::Text);
+  auto* text = MakeLabel(*alert, N::kAlertText, "", Theme::BodySize, Theme::Text);
   text->rect().Fill(20, 20, 20, 110);
-  Bind(ActionButton(*alert, "Ok", "OK", {0, 60}), room);
+  Bind(ActionButton(*alert, N::kOk, "OK", {0, 60}), room);
 }
 
 void AddWaiting(eng::GameObject& panel, TambolaCreateJoinController& c, const Room& room) {
-  auto* box = Popup(panel, "WaitingFoPlayers", "Waiting for players")->Find("BG");
+  auto* box = PopupKit::Box(Popup(panel, N::kWaitingPopup, "Waiting for players"));
   CodeLine(*box, -95);
   auto list = ScrollList::Make(*box, "Players", eng::LayoutGroup::Kind::Vertical, 8);
   list.object->rect().Place({0, 0.5f}, {250, -40}, {440, 240});
   c.playerParent = list.content;
   c.playerTemplate = Look::PlayerRow(*box, 420);
-  auto* play = ActionButton(*box, "PlayBtn", "Play", {220, 150});
-  auto* join = ActionButton(*box, "JoinBtn", "Join", {220, 150}, ButtonStyle::Secondary);
-  Bind(play, room, "Play");
-  Bind(join, room, "JOINOpponent");
+  auto* play = ActionButton(*box, N::kPlayBtn, "Play", {220, 150});
+  auto* join = ActionButton(*box, N::kJoinBtn, "Join", {220, 150}, ButtonStyle::Secondary);
+  Bind(play, room, N::kPlay);
+  Bind(join, room, N::kJoinOpponent);
   for (auto* button : {play, join}) {
     button->GetComponent<eng::Image>()->SetEnabled(false);
     button->GetComponent<eng::Button>()->SetEnabled(false);
     button->Find("Label")->GetComponent<eng::Text>()->SetEnabled(false);
   }
-  Bind(ActionButton(*box, "BackOnPlay", "Leave room", {220, 40}, ButtonStyle::Danger), room);
+  Bind(ActionButton(*box, N::kBackOnPlay, "Leave room", {220, 40}, ButtonStyle::Danger), room);
 }
 
 void AddEndGame(eng::GameObject& panel, const Room& room) {
-  auto* box = Popup(panel, "EndGamePoup", "Leave this room?")->Find("BG");
+  auto* box = PopupKit::Box(Popup(panel, N::kEndGamePopup, "Leave this room?"));
   auto* note = MakeLabel(*box, "Note", "The room closes for you and your tickets are given up.", Theme::BodySize,
                          Theme::Text);
   note->rect().Place({0.5f, 0.5f}, {0, 30}, {760, 90});
-  Bind(ActionButton(*box, "endGameYes", "Leave", {-150, 60}, ButtonStyle::Danger), room);
-  Bind(ActionButton(*box, "endGameNo", "Stay", {150, 60}), room);
+  Bind(ActionButton(*box, N::kEndGameYes, "Leave", {-150, 60}, ButtonStyle::Danger), room);
+  Bind(ActionButton(*box, N::kEndGameNo, "Stay", {150, 60}), room);
 }
 
 void AddNotices(eng::GameObject& panel, TambolaCreateJoinController& c) {
@@ -179,7 +182,7 @@ eng::GameObject* BuildRoomPanel(eng::GameObject& lobby, TambolaGameManager& mana
   auto* panel = Look::Sheet(lobby, TambolaLobbyNames::kRoomPanel, "Private Room", TambolaLobbyNames::kPartyBack);
   auto* room = panel->AddComponent<TambolaCreateJoinController>();
   Room handler(room);
-  auto* box = panel->Find("BG");
+  auto* box = PopupKit::Box(panel);
   struct Side {
     const char* action;
     const char* label;
@@ -187,8 +190,8 @@ eng::GameObject* BuildRoomPanel(eng::GameObject& lobby, TambolaGameManager& mana
     const char* picture;
     float x;
   };
-  for (const Side& side : {Side{"Create", "Create a room", "Pick the tickets, share the code", "Tambola/tickets_2", -240},
-                           Side{"Join", "Join a room", "Enter a friend's code", "Tambola/user_selected", 240}}) {
+  for (const Side& side : {Side{N::kCreate, "Create a room", "Pick the tickets, share the code", "Tambola/tickets_2", -240},
+                           Side{N::kJoin, "Join a room", "Enter a friend's code", "Tambola/user_selected", 240}}) {
     auto* button = MakeButton(*box, side.action, side.label, ButtonStyle::Secondary);
     button->GetComponent<eng::Image>()->cornerRadius = 26;
     button->rect().Place({0.5f, 0.5f}, {side.x, -40}, {420, 330});

@@ -11,20 +11,20 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "shell/anim/PanelAnimations.h"
+#include "shell/kit/PopupKit.h"
 #include "shell/kit/SendRequest.h"
 #include "shell/loading/LudoLoading.h"
 #include "shell/sound/SoundManager.h"
 #include "tambola/protocol/TambolaRequests.h"
 #include "tambola/TambolaLook.h"
+#include "tambola/room/TambolaRoomNames.h"
 
 namespace {
 
 using Anim = PanelAnimations;
+namespace N = TambolaRoomNames;
 
-eng::GameObject* BG(const eng::Ref<eng::GameObject>& popup) {
-  auto* p = popup.get();
-  return p ? p->Find("BG") : nullptr;
-}
+eng::GameObject* BG(const eng::Ref<eng::GameObject>& popup) { return PopupKit::Box(popup.get()); }
 
 void Show(const eng::Ref<eng::GameObject>& popup, bool on) {
   if (auto* p = popup.get()) p->rect().SetScale(on ? 1.0f : 0.0f);
@@ -72,28 +72,33 @@ void TambolaCreateJoinController::Awake() {
   Inst = this;
   waitPlayerList.clear();
   auto& panel = gameObject();
-  createScreen = panel.Find("CreatePopup");
-  joinScreen = panel.Find("JoinPopup");
-  waitPlayerScreen = panel.Find("WaitingFoPlayers");
-  endGameScreen = panel.Find("EndGamePoup");
-  alertPopUp = panel.Find("JoinPopup/BG/Alert");
-  alertText = alertPopUp.get() ? TextAt(alertPopUp.get()->Find("titleText")) : nullptr;
-  auto codeText = [&panel](const char* path) -> eng::Text* {
-    auto* code = panel.Find(path);
+  createScreen = panel.Find(N::kCreatePopup);
+  joinScreen = panel.Find(N::kJoinPopup);
+  waitPlayerScreen = panel.Find(N::kWaitingPopup);
+  endGameScreen = panel.Find(N::kEndGamePopup);
+  // What the panel finds in a popup's box.
+  auto inBox = [](const eng::Ref<eng::GameObject>& popup, const char* name) -> eng::GameObject* {
+    auto* box = BG(popup);
+    auto* found = box ? box->Find(name) : nullptr;
+    if (!found) eng::LogWarning(std::string("TambolaCreateJoinController: no ") + name);
+    return found;
+  };
+  alertPopUp = inBox(joinScreen, N::kAlert);
+  alertText = alertPopUp.get() ? TextAt(alertPopUp.get()->Find(N::kAlertText)) : nullptr;
+  auto codeText = [&inBox](const eng::Ref<eng::GameObject>& popup) -> eng::Text* {
+    auto* code = inBox(popup, N::kYourCode);
     return code ? TextAt(code->GetChild(0)) : nullptr;
   };
-  roomId = codeText("CreatePopup/BG/YourCode");
-  waitRoomId = codeText("WaitingFoPlayers/BG/YourCode");
-  auto fieldAt = [&panel](const char* path) -> eng::InputField* {
-    auto* input = panel.Find(path);
+  roomId = codeText(createScreen);
+  waitRoomId = codeText(waitPlayerScreen);
+  auto fieldAt = [&inBox](const eng::Ref<eng::GameObject>& popup, const char* name) -> eng::InputField* {
+    auto* input = inBox(popup, name);
     return input ? input->GetComponent<eng::InputField>() : nullptr;
   };
-  partyNameField = fieldAt("CreatePopup/BG/PartyName");
-  joinIdField = fieldAt("JoinPopup/BG/JoinId");
-  playBtn = panel.Find("WaitingFoPlayers/BG/PlayBtn");
-  joinBtn = panel.Find("WaitingFoPlayers/BG/JoinBtn");
-  for (auto* path : {"CreatePopup/BG/YourCode", "WaitingFoPlayers/BG/YourCode", "WaitingFoPlayers/BG/PlayBtn"})
-    if (!panel.Find(path)) eng::LogWarning(std::string("TambolaCreateJoinController: no ") + path);
+  partyNameField = fieldAt(createScreen, N::kPartyName);
+  joinIdField = fieldAt(joinScreen, N::kJoinId);
+  playBtn = inBox(waitPlayerScreen, N::kPlayBtn);
+  joinBtn = inBox(waitPlayerScreen, N::kJoinBtn);
   ticketValue = kFees[0];
   SetText(waitRoomId, "");
   if (auto* gs = GS::Inst) gs->ticketNumber = 1;
@@ -124,47 +129,47 @@ void TambolaCreateJoinController::ChooseTickets(std::array<eng::Ref<eng::Image>,
 void TambolaCreateJoinController::onSelectGameButtons(const std::string& btnName) {
   if (auto* sounds = SoundManager::Inst) sounds->PlaySound(sounds->ButtonClick);
   for (int n = 1; n <= 3; ++n) {
-    if (btnName == "createTicket" + std::to_string(n)) return ChooseTickets(create, n);
-    if (btnName == "joinTicket" + std::to_string(n)) return ChooseTickets(join, n);
+    if (btnName == N::kCreateTicket + std::to_string(n)) return ChooseTickets(create, n);
+    if (btnName == N::kJoinTicket + std::to_string(n)) return ChooseTickets(join, n);
   }
-  if (btnName == "Create") {
+  if (btnName == N::kCreate) {
     ClearWaitingList();
     randomString = MakeRoomCode();
     ShowCode(randomString);
     Show(createScreen, true);
     Anim::OpenPanelWithAnim(BG(createScreen));
     GetCreateJoin = createJoin::Crate;
-  } else if (btnName == "Join") {
+  } else if (btnName == N::kJoin) {
     ClearWaitingList();
     Show(joinScreen, true);
     Anim::OpenPanelWithAnim(BG(joinScreen));
     GetCreateJoin = createJoin::Join;
-  } else if (btnName == "createProceed") {
+  } else if (btnName == N::kCreateProceed) {
     Send([this](SocketEventManager&) { return TambolaRequests::SEND_CPTT_DATA(ticketValue, kRoomSeats, randomString, partyName); });
     Overlay(true);
-  } else if (btnName == "joinTable") {
+  } else if (btnName == N::kJoinTable) {
     if (joinId.empty()) return openAlertPopup("Please enter room code");
     Overlay(true);
     Send([this](SocketEventManager&) { return TambolaRequests::SEND_JFPTT_DATA(ticketValue, joinId); });
-  } else if (btnName == "JOINOpponent") {
+  } else if (btnName == N::kJoinOpponent) {
     Send([this](SocketEventManager&) { return TambolaRequests::SEND_JPT_DATA(tb_Id, bv); });
     ShowButton(joinBtn, false);
-  } else if (btnName == "Play") {
+  } else if (btnName == N::kPlay) {
     Overlay(true);
     Send([](SocketEventManager&) { return TambolaRequests::SEND_PLAY_DATA(); });
-  } else if (btnName == "Ok") {
+  } else if (btnName == N::kOk) {
     Anim::ClosePanelWithAnim(alertPopUp.get());
-  } else if (btnName == "BackOnPlay") {
+  } else if (btnName == N::kBackOnPlay) {
     Show(endGameScreen, true);
     Anim::OpenPanelWithAnim(BG(endGameScreen));
     Show(waitPlayerScreen, false);
     Anim::ClosePanelWithAnim(BG(waitPlayerScreen));
-  } else if (btnName == "endGameNo") {
+  } else if (btnName == N::kEndGameNo) {
     Show(endGameScreen, false);
     Anim::ClosePanelWithAnim(BG(endGameScreen));
     Show(waitPlayerScreen, true);
     Anim::OpenPanelWithAnim(BG(waitPlayerScreen));
-  } else if (btnName == "endGameYes") {
+  } else if (btnName == N::kEndGameYes) {
     for (auto* popup : {&createScreen, &waitPlayerScreen, &endGameScreen, &joinScreen}) {
       Anim::ClosePanelWithAnim(BG(*popup));
       Show(*popup, false);

@@ -3,7 +3,7 @@
 
 #include "core/HandlerSlots.h"
 
-// The steps of the pause handling (LudoReconnection) that game screens carry out: the Ludo
+// The steps of the pause handling (PauseHandler) that game screens carry out: the Ludo
 // lobby's room countdown and the Tambola table's ball timer. The game that owns each screen
 // binds them at install; each gives false (or nothing) while its screen is not loaded.
 struct PauseSteps : HandlerSlots {

@@ -3,7 +3,7 @@
 #include "core/Config_Server.h"
 #include "core/DeploymentConfig.h"
 #include "core/GS.h"
-#include "core/LudoReconnection.h"
+#include "core/PauseHandler.h"
 #include "core/NetworkCheck.h"
 #include "core/SocketEventManager.h"
 #include "core/SocketEventReceiver.h"
@@ -28,7 +28,7 @@ eng::GameObject* AddAppWideObjects(eng::GameObject& parent, const DeploymentConf
   app->AddComponent<SocketEventReceiver>();
   app->AddComponent<SocketEventManager>();
   app->AddComponent<NetworkCheck>();
-  app->AddComponent<LudoReconnection>();
+  app->AddComponent<PauseHandler>();
   // Every lobby's share texts go through the one sharing service.
   app->AddComponent<ShareController>();
   // On objects of their own: a later copy removes its object, not the whole app object.

@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/LudoReconnection.h"
+#include "core/PauseHandler.h"
 #include "core/PauseSteps.h"
 #include "core/SettingsKeys.h"
 #include "core/UtcText.h"
@@ -337,7 +337,7 @@ TEST_F(LobbyFriendsTest, ResumeRestoresTheSecondsLeft) {
 
 // The same through the app's pause handling: the countdown is saved on pause and restored.
 TEST_F(LobbyFriendsTest, PauseInTheLobbyKeepsTheCountdown) {
-  app.app->AddComponent<LudoReconnection>();
+  app.app->AddComponent<PauseHandler>();
   auto now = std::chrono::system_clock::now();
   UtcText::SetSource([&now] { return now; });
   Seat(0);

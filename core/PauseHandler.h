@@ -9,9 +9,9 @@
 // stops the Tambola ball timer, and covers the screen with the loading overlay on return.
 // The steps that belong to game screens are slots those games bind (PauseSteps); one whose screen is not loaded skips the rest of that notification.
 // App-wide; keeps no state of its own between notifications.
-class LudoReconnection : public eng::Component {
+class PauseHandler : public eng::Component {
  public:
-  static inline LudoReconnection* Inst = nullptr;
+  static inline PauseHandler* Inst = nullptr;
 
   void Awake() override;
   void OnDestroy() override;

@@ -1,4 +1,4 @@
-#include "core/LudoReconnection.h"
+#include "core/PauseHandler.h"
 
 #include <initializer_list>
 #include <string>
@@ -41,13 +41,13 @@ void Skipped(const char* step) { eng::LogWarning(std::string("pause handling: ")
 
 }  // namespace
 
-void LudoReconnection::Awake() { Inst = this; }
+void PauseHandler::Awake() { Inst = this; }
 
-void LudoReconnection::OnDestroy() {
+void PauseHandler::OnDestroy() {
   if (Inst == this) Inst = nullptr;
 }
 
-void LudoReconnection::OnApplicationPause(bool paused) {
+void PauseHandler::OnApplicationPause(bool paused) {
   eng::LogInfo(std::string("<color=red>OnApplicationPause : ") + (paused ? "True" : "False") + "</color>");
   const std::string& scene = eng::Engine::Get().scenes().activeSceneName();
   if (paused)
@@ -56,7 +56,7 @@ void LudoReconnection::OnApplicationPause(bool paused) {
     ComingBack(scene);
 }
 
-void LudoReconnection::GoingToBackground(const std::string& scene) {
+void PauseHandler::GoingToBackground(const std::string& scene) {
   Settings::SetString(SettingsKeys::APP_PAUSE, SettingsKeys::PausedYes);
   eng::LogInfo("APP_PAUSE : " + Settings::GetString(SettingsKeys::APP_PAUSE));
   if (BeforeSignIn(scene)) return;
@@ -68,7 +68,7 @@ void LudoReconnection::GoingToBackground(const std::string& scene) {
   if (scene == SceneNames::TambolaPlay && !PauseSteps::screens.TambolaMatchController.stopTimer()) Skipped("Tambola ball timer");
 }
 
-void LudoReconnection::ComingBack(const std::string& scene) {
+void PauseHandler::ComingBack(const std::string& scene) {
   bool offTable = BeforeSignIn(scene) || scene == SceneNames::GameSelection;
   if (!offTable && Settings::GetString(SettingsKeys::APP_PAUSE) == SettingsKeys::PausedYes)
     Settings::SetString(SettingsKeys::APP_PAUSE, SettingsKeys::PausedNo);
@@ -87,7 +87,7 @@ void LudoReconnection::ComingBack(const std::string& scene) {
 
 // The server sees the player leave at once; the reconnect loop and the sign-in bring the
 // client back to the table after the return.
-void LudoReconnection::CloseLink() {
+void PauseHandler::CloseLink() {
   auto* handler = SocketHandler::Inst;
   auto* socket = handler ? handler->socket.get() : nullptr;
   if (!socket) {
@@ -99,7 +99,7 @@ void LudoReconnection::CloseLink() {
   socket->Close();
 }
 
-void LudoReconnection::SaveRoomCountdown() {
+void PauseHandler::SaveRoomCountdown() {
   auto& lobby = PauseSteps::screens.CreateSearchingPlayer;
   std::optional<int> left = lobby.Startsec();
   if (!left) return Skipped("room countdown");
@@ -110,7 +110,7 @@ void LudoReconnection::SaveRoomCountdown() {
 }
 
 // The lobby closes the overlay itself; without it the overlay would cover the lobby for good.
-void LudoReconnection::RestoreRoomCountdown() {
+void PauseHandler::RestoreRoomCountdown() {
   if (PauseSteps::screens.CreateSearchingPlayer.DisplayCurrentSec()) return;
   Skipped("room countdown");
   Overlay().CloseLoadingScreen();

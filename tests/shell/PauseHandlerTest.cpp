@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/GS.h"
-#include "core/LudoReconnection.h"
+#include "core/PauseHandler.h"
 #include "core/PauseSteps.h"
 #include "core/SceneNames.h"
 #include "core/SettingsKeys.h"
@@ -37,7 +37,7 @@ class PausedApp {
   PausedApp() {
     UnbindGameSlots();
     UtcText::SetSource([this] { return utcNow; });
-    h.app->AddComponent<LudoReconnection>();
+    h.app->AddComponent<PauseHandler>();
     auto& overlay = SocketEventReceiver::screens.LudoLoading;
     overlay.OpenLoadingScreen.Bind([this](const std::string& text) {
       overlayCalls.push_back("open " + text);
@@ -108,7 +108,7 @@ class PausedApp {
   int ballTimerStops = 0;
 };
 
-TEST(LudoReconnectionTest, PauseAndResumeInEveryScene) {
+TEST(PauseHandlerTest, PauseAndResumeInEveryScene) {
   struct Case {
     const char* scene;
     Type type;
@@ -168,7 +168,7 @@ TEST(LudoReconnectionTest, PauseAndResumeInEveryScene) {
   }
 }
 
-TEST(LudoReconnectionTest, RoomCountdownResumesLowerByTheWholeSecondsAway) {
+TEST(PauseHandlerTest, RoomCountdownResumesLowerByTheWholeSecondsAway) {
   struct Case {
     int secondsLeft;
     milliseconds away;
@@ -201,7 +201,7 @@ TEST(LudoReconnectionTest, RoomCountdownResumesLowerByTheWholeSecondsAway) {
   }
 }
 
-TEST(LudoReconnectionTest, MissingScreensSkipTheirStepsAndLeaveNoOverlay) {
+TEST(PauseHandlerTest, MissingScreensSkipTheirStepsAndLeaveNoOverlay) {
   enum class Lobby { Unbound, NotLoaded, TimerGone };
   for (Lobby lobby : {Lobby::Unbound, Lobby::NotLoaded, Lobby::TimerGone}) {
     SCOPED_TRACE(static_cast<int>(lobby));
@@ -230,7 +230,7 @@ TEST(LudoReconnectionTest, MissingScreensSkipTheirStepsAndLeaveNoOverlay) {
   }
 }
 
-TEST(LudoReconnectionTest, TambolaTableWithoutItsControllerStillClosesTheLink) {
+TEST(PauseHandlerTest, TambolaTableWithoutItsControllerStillClosesTheLink) {
   PausedApp app;
   app.h.Load(SceneNames::TambolaPlay);
   app.Pause();
@@ -240,7 +240,7 @@ TEST(LudoReconnectionTest, TambolaTableWithoutItsControllerStillClosesTheLink) {
   EXPECT_EQ(app.overlayCalls, (std::vector<std::string>{kOpen}));
 }
 
-TEST(LudoReconnectionTest, OnlineTableComesBackThroughReconnection) {
+TEST(PauseHandlerTest, OnlineTableComesBackThroughReconnection) {
   PausedApp app;
   app.h.Load(SceneNames::LudoPlay);
   app.Pause();
@@ -256,13 +256,13 @@ TEST(LudoReconnectionTest, OnlineTableComesBackThroughReconnection) {
   EXPECT_TRUE(app.overlayShown());  // until the table has its snapshot
 }
 
-TEST(LudoReconnectionTest, TheLiveHandlerIsReachedUntilItsObjectGoes) {
+TEST(PauseHandlerTest, TheLiveHandlerIsReachedUntilItsObjectGoes) {
   PausedApp app;
-  ASSERT_NE(LudoReconnection::Inst, nullptr);
+  ASSERT_NE(PauseHandler::Inst, nullptr);
   app.h.Load(SceneNames::LudoPlay);
-  app.h.app->DestroyComponent(app.h.app->GetComponent<LudoReconnection>());
+  app.h.app->DestroyComponent(app.h.app->GetComponent<PauseHandler>());
   app.h.Frame();
-  EXPECT_EQ(LudoReconnection::Inst, nullptr);
+  EXPECT_EQ(PauseHandler::Inst, nullptr);
   app.Pause();
   EXPECT_FALSE(app.SentClose());
 }

@@ -94,7 +94,7 @@ void LudoEmojiController::OnReceiveEmojiEvent(const nlohmann::ordered_json& data
     eng::LogWarning("SEMOJI: unknown emoji \"" + eid + "\" ignored");
     return CloseDestroyEmojiPrefab();
   }
-  auto* gm = GameManager::Inst;
+  auto* gm = screen.get();
   auto* panel = gm && si >= 0 && si <= 3 ? gm->GetPlayerSetIndex(si) : nullptr;
   auto* show = panel ? panel->EmojiShow.get() : nullptr;
   if (!show) {
@@ -110,7 +110,7 @@ void LudoEmojiController::OnReceiveEmojiEvent(const nlohmann::ordered_json& data
 }
 
 void LudoEmojiController::closeEmoji() {
-  if (auto* gm = GameManager::Inst)
+  if (auto* gm = screen.get())
     for (auto& ref : gm->player_list)
       if (auto* p = ref.get())
         if (auto* show = p->EmojiShow.get(); show && eng::Engine::Exists())

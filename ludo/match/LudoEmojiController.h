@@ -10,6 +10,7 @@
 namespace eng {
 class GameObject;
 }
+class GameManager;
 
 // One emoji of the picker: a tap sends it to the table.
 class EmojiPrefab : public eng::Component {
@@ -26,6 +27,8 @@ class LudoEmojiController : public eng::Component {
 
   static inline LudoEmojiController* Inst = nullptr;
 
+  // The match screen whose panels show the emoji received.
+  eng::Ref<GameManager> screen;
   std::vector<eng::Ref<eng::GameObject>> emojiList;
 
   void Awake() override;

@@ -143,7 +143,7 @@ void BuildChat(GameObject& root, GameManager& gm, Players& own) {
   });
 }
 
-GameObject* BuildEmoji(GameObject& root, Players& own) {
+GameObject* BuildEmoji(GameObject& root, GameManager& gm, Players& own) {
   auto* picker = root.AddChild("EmojiPicker");
   // Just above the own seat panel, over the board's lower half: the own dice stays in view.
   picker->rect().Place({0.5f, 0}, {0, kOwnPanelTop + 10 + 150}, {640, 300});
@@ -156,6 +156,7 @@ GameObject* BuildEmoji(GameObject& root, Players& own) {
   auto* back = picker->AddComponent<eng::Image>(Theme::PanelRaised);
   back->cornerRadius = 24;
   auto* controller = picker->AddComponent<LudoEmojiController>();
+  controller->screen = &gm;
   auto* button = MakeButton(own.gameObject(), "Emoji", "Emoji", ButtonStyle::Accent);
   button->rect().Place({0.5f, 0.5f}, {100, -118}, {150, 64});
   eng::Ref<LudoEmojiController> ref(controller);
@@ -170,7 +171,7 @@ GameObject* BuildEmoji(GameObject& root, Players& own) {
 GameObject* BuildMatchFrame(GameObject& root, GameManager& gm, Players& own) {
   BuildExit(root, gm);
   BuildChat(root, gm, own);
-  auto* emoji = BuildEmoji(root, own);
+  auto* emoji = BuildEmoji(root, gm, own);
   BuildResult(root, gm, true);
   BuildResult(root, gm, false);
   return emoji;

@@ -3,6 +3,7 @@
 #include "core/SocketEventManager.h"
 #include "engine/ui/Image.h"
 #include "ludo/lobby/Lookup.h"
+#include "ludo/lobby/LudoLobbyNames.h"
 #include "ludo/protocol/LudoRequests.h"
 #include "shell/kit/LobbyServices.h"
 #include "shell/kit/SendRequest.h"
@@ -21,10 +22,10 @@ void ComputerScreenController::OnDestroy() {
 
 void ComputerScreenController::onSelectButton(const std::string& btnName) {
   LobbyServices::Click();
-  if (btnName == "twoPlayer") {
+  if (btnName == LudoLobbyNames::kTwoPlayer) {
     playerSelection = PlayerSelection::TWO_PLAYERS;
     ChooseRadio({&twoPlayerBtn, &fourPlayerBtn}, twoPlayerBtn);
-  } else if (btnName == "fourPlayer") {
+  } else if (btnName == LudoLobbyNames::kFourPlayer) {
     playerSelection = PlayerSelection::FOUR_PLAYERS;
     ChooseRadio({&twoPlayerBtn, &fourPlayerBtn}, fourPlayerBtn);
   } else {

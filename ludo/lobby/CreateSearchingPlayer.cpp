@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "ludo/lobby/Lookup.h"
 #include "ludo/lobby/LudoGameManager.h"
+#include "ludo/lobby/LudoLobbyNames.h"
 #include "ludo/lobby/PlayWithFriendsController.h"
 #include "ludo/protocol/LudoRequests.h"
 #include "shell/kit/LobbyServices.h"
@@ -52,11 +53,11 @@ void CreateSearchingPlayer::setRandomstring(const std::string& bootValue) {
 
 void CreateSearchingPlayer::onSelectButton(const std::string& btnName) {
   LobbyServices::Click();
-  if (btnName == "Share") {
+  if (btnName == LudoLobbyNames::kShareCode) {
     const std::string code = codeText.get() ? codeText.get()->text : "";
     if (auto* share = ShareController::Inst)
       share->Share(kShareText + code, GS::Inst ? GS::Inst->playStoreLink : "", kShareTitle);
-  } else if (btnName == "Play") {
+  } else if (btnName == LudoLobbyNames::kStart) {
     LobbyServices::OpenOverlay();
     SendRequest("CreateSearchingPlayer", [](SocketEventManager&) { return LudoRequests::SEND_PLAYL_DATA(); });
   }

@@ -11,8 +11,8 @@
 #include "ludo/lobby/CreateSearchingPlayer.h"
 #include "ludo/lobby/JoinSearchingPlayer.h"
 #include "ludo/lobby/LobbyLook.h"
-#include "ludo/lobby/LudoLobbyNames.h"
 #include "ludo/lobby/LudoGameManager.h"
+#include "ludo/lobby/LudoLobbyNames.h"
 #include "ludo/lobby/PlayWithFriendsController.h"
 #include "ludo/lobby/RoomWaitingScreen.h"
 #include "shell/picture/IMGLoader.h"
@@ -31,16 +31,16 @@ void BuildRoomSize(eng::GameObject& screen, Friends* controller) {
     const char* action;
     const char* caption;
     const char* icon;
-  } sizes[] = {{"TwoPlayer", "twoPlayer", "2 Players", "Dashboard/2P_enable"},
-               {"ThreePlayer", "threePlayer", "3 Players", "Dashboard/3P__enable"},
-               {"FourPlayer", "fourPlayer", "4 Players", "Dashboard/4P_enable"}};
+  } sizes[] = {{"TwoPlayer", LudoLobbyNames::kTwoPlayer, "2 Players", "Dashboard/2P_enable"},
+               {"ThreePlayer", LudoLobbyNames::kThreePlayer, "3 Players", "Dashboard/3P__enable"},
+               {"FourPlayer", LudoLobbyNames::kFourPlayer, "4 Players", "Dashboard/4P_enable"}};
   for (int i = 0; i < 3; ++i) {
     auto* tile = LobbyLook::AddChoice(*row, sizes[i].name, "SelectBtn", i == 0 ? kRadioOn : kRadioOff,
                                       sizes[i].action, sizes[i].caption, sizes[i].icon);
     tile->rect().Place({0.5f, 0.5f}, {(i - 1) * 205.0f, 0}, {195, 190});
     BindButton(*tile->Find(sizes[i].action), *controller, &Friends::onSelectButton);
   }
-  auto* next = MakeButton(*sheet, "NextBtn", "Next", ButtonStyle::Primary);
+  auto* next = MakeButton(*sheet, LudoLobbyNames::kNext, "Next", ButtonStyle::Primary);
   next->rect().Place({0.5f, 0}, {0, 70}, {420, Theme::ButtonHeight});
   BindButton(*next, *controller, &Friends::onSelectButton);
 }
@@ -50,7 +50,7 @@ void AddTabs(eng::GameObject& sheet, Friends* controller) {
     const char* action;
     const char* label;
     float x;
-  } tabs[] = {{"createRoom", "Create Room", -152}, {"joinroom", "Join Room", 152}};
+  } tabs[] = {{LudoLobbyNames::kCreateTab, "Create Room", -152}, {LudoLobbyNames::kJoinTab, "Join Room", 152}};
   for (const auto& tab : tabs) {
     auto* button = MakeButton(sheet, tab.action, tab.label, ButtonStyle::Secondary);
     button->rect().Place({0.5f, 1}, {tab.x, -160}, {290, 84});
@@ -59,7 +59,7 @@ void AddTabs(eng::GameObject& sheet, Friends* controller) {
     auto* marker = MakePanel(*button, Friends::kTabMarker, Theme::Accent, 3);
     marker->rect().Place({0.5f, 0}, {0, -8}, {240, 6});
     marker->GetComponent<eng::Image>()->raycastTarget = false;
-    marker->rect().SetScale(std::string(tab.action) == "createRoom" ? 1 : 0);
+    marker->rect().SetScale(std::string(tab.action) == LudoLobbyNames::kCreateTab ? 1 : 0);
   }
 }
 
@@ -69,7 +69,7 @@ void BuildCreatePanel(eng::GameObject& sheet, Friends* controller) {
   caption->rect().Place({0.5f, 1}, {0, 10}, {580, 44});
   OnTap(*create->Find("PlusBtn"), *controller, &Friends::onClickPlusBtn);
   OnTap(*create->Find("MinusBtn"), *controller, &Friends::onClickMinusBtn);
-  auto* button = MakeButton(*create, "Create", "Create Room", ButtonStyle::Primary);
+  auto* button = MakeButton(*create, LudoLobbyNames::kCreate, "Create Room", ButtonStyle::Primary);
   button->rect().Place({0.5f, 0}, {0, -110}, {420, Theme::ButtonHeight});
   BindButton(*button, *controller, &Friends::onSelectButton);
 }
@@ -94,7 +94,7 @@ void BuildJoinPanel(eng::GameObject& sheet, Friends* controller) {
   caption->AddComponent<eng::Button>()->onClick.Subscribe([self] {
     if (auto* lobby = LudoGameManager::Inst) lobby->openKeyBoard(self.get());
   });
-  auto* button = MakeButton(*join, "Join", "Join Room", ButtonStyle::Primary);
+  auto* button = MakeButton(*join, LudoLobbyNames::kJoin, "Join Room", ButtonStyle::Primary);
   button->rect().Place({0.5f, 0}, {0, -110}, {420, Theme::ButtonHeight});
   BindButton(*button, *controller, &Friends::onSelectButton);
 }
@@ -107,7 +107,7 @@ void BuildAlert(eng::GameObject& sheet, Friends* controller) {
   MakeBackdrop(*alert, "Shade")->rect().Place({0.5f, 0.5f}, {}, {4000, 4000});
   MakePanel(*alert, "Box", Theme::PanelRaised, 24)->rect().Fill();
   MakeLabel(*alert, "titleText", "", Theme::BodySize, Theme::Text)->rect().Fill(30, 30, 30, 140);
-  auto* ok = MakeButton(*alert, "Ok", "OK", ButtonStyle::Accent);
+  auto* ok = MakeButton(*alert, LudoLobbyNames::kFriendsOk, "OK", ButtonStyle::Accent);
   ok->rect().Place({0.5f, 0}, {0, 70}, {240, Theme::ButtonHeight});
   BindButton(*ok, *controller, &Friends::onSelectButton);
 }
@@ -178,7 +178,7 @@ CreateSearchingPlayer* BuildCreateWaiting(eng::GameObject& parent) {
   auto* codeText = MakeLabel(*code, "Code", "-----", Theme::HeadingSize, Theme::Accent);
   codeText->GetComponent<eng::Text>()->bold = true;
   codeText->rect().Fill();
-  auto* share = MakeButton(*sheet, "Share", "Share", ButtonStyle::Secondary);
+  auto* share = MakeButton(*sheet, LudoLobbyNames::kShareCode, "Share", ButtonStyle::Secondary);
   share->rect().Place({0.5f, 1}, {200, -170}, {180, 90});
   BindButton(*share, *controller, &CreateSearchingPlayer::onSelectButton);
 
@@ -196,7 +196,7 @@ CreateSearchingPlayer* BuildCreateWaiting(eng::GameObject& parent) {
   controller->timerFill = fill;
   controller->timerText = seconds->GetComponent<eng::Text>();
 
-  auto* play = MakeButton(*sheet, "Play", "Start Game", ButtonStyle::Primary);
+  auto* play = MakeButton(*sheet, LudoLobbyNames::kStart, "Start Game", ButtonStyle::Primary);
   play->rect().Place({0.5f, 0}, {0, 80}, {420, Theme::ButtonHeight});
   BindButton(*play, *controller, &CreateSearchingPlayer::onSelectButton);
   LobbyLook::AddBackToHome(*screen);

@@ -7,13 +7,13 @@
 #include "engine/ui/Text.h"
 #include "ludo/lobby/FriendsScreens.h"
 #include "ludo/lobby/LobbyLook.h"
-#include "ludo/lobby/LudoLobbyNames.h"
 #include "ludo/lobby/LobbyPopups.h"
 #include "ludo/lobby/LocalScreen.h"
 #include "ludo/lobby/LudoGameManager.h"
+#include "ludo/lobby/LudoLobbyNames.h"
 #include "ludo/lobby/TableSetupScreens.h"
-#include "shell/kit/PopupKit.h"
 #include "shell/invite/InviteScreens.h"
+#include "shell/kit/PopupKit.h"
 
 namespace {
 
@@ -107,14 +107,14 @@ void BuildLobby(eng::GameObject& root) {
   auto* menu = lobbyObject->AddChild("Menu");
   menu->rect().Place({0.5f, 0.5f}, {0, -130}, {680, 880});
   const ModeCard cards[] = {
-      {LudoLobbyNames::kLocal, "Local", "Pass and play on one phone", "Dashboard/mode_local", {214, 62, 62, 255},
-       {-166, 220}},
-      {LudoLobbyNames::kComputer, "Computer", "Play against the computer", "Dashboard/mode_computer", {44, 150, 80, 255},
-       {166, 220}},
-      {LudoLobbyNames::kOnline, "Online", "Play players around the world", "Dashboard/mode_online", {44, 104, 206, 255},
-       {-166, -220}},
-      {LudoLobbyNames::kFriends, "Friends", "A private room by code", "Dashboard/mode_friends", {214, 140, 24, 255},
-       {166, -220}},
+      {LudoLobbyNames::kLocal, "Local", "Pass and play on one phone", "Dashboard/mode_local",
+       {214, 62, 62, 255}, {-166, 220}},
+      {LudoLobbyNames::kComputer, "Computer", "Play against the computer", "Dashboard/mode_computer",
+       {44, 150, 80, 255}, {166, 220}},
+      {LudoLobbyNames::kOnline, "Online", "Play players around the world", "Dashboard/mode_online",
+       {44, 104, 206, 255}, {-166, -220}},
+      {LudoLobbyNames::kFriends, "Friends", "A private room by code", "Dashboard/mode_friends",
+       {214, 140, 24, 255}, {166, -220}},
   };
   for (const auto& card : cards) AddModeCard(*menu, lobby, card);
 }

@@ -8,8 +8,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "ludo/lobby/LobbyLook.h"
-#include "ludo/lobby/LudoLobbyNames.h"
 #include "ludo/lobby/LocalScreenController.h"
+#include "ludo/lobby/LudoLobbyNames.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ eng::InputField* NameField(eng::GameObject& parent, const std::string& name, con
 }
 
 eng::GameObject* PlayButton(eng::GameObject& sheet, Controller* controller) {
-  auto* play = MakeButton(sheet, "Play", "Play", ButtonStyle::Primary);
+  auto* play = MakeButton(sheet, LudoLobbyNames::kLocalPlay, "Play", ButtonStyle::Primary);
   play->rect().Place({0.5f, 0}, {0, 80}, {420, Theme::ButtonHeight});
   BindButton(*play, *controller, &Controller::onSelectButton);
   return play;
@@ -56,11 +56,11 @@ void BuildSelectGame(eng::GameObject& screen, Controller* controller) {
   auto* sheet = LobbyLook::MakeSheet(screen, "SelectGame", "Play on this device", 720);
   auto* icons = sheet->AddChild("CenterIcon");
   icons->rect().Place({0.5f, 0.5f}, {0, 20}, {620, 400});
-  AddModeChoice(*icons, controller, "Single", "single", "Single", "2 to 4 players", "Dashboard/mode_single", -155,
-                true);
-  AddModeChoice(*icons, controller, "Teamup", "teamUp", "Team Up", "2 against 2", "Dashboard/mode_teamup", 155,
-                false);
-  auto* next = MakeButton(*sheet, "nextOnModeSelection", "Next", ButtonStyle::Primary);
+  AddModeChoice(*icons, controller, "Single", LudoLobbyNames::kSingle, "Single", "2 to 4 players",
+                "Dashboard/mode_single", -155, true);
+  AddModeChoice(*icons, controller, "Teamup", LudoLobbyNames::kTeamUp, "Team Up", "2 against 2",
+                "Dashboard/mode_teamup", 155, false);
+  auto* next = MakeButton(*sheet, LudoLobbyNames::kNextOnMode, "Next", ButtonStyle::Primary);
   next->rect().Place({0.5f, 0}, {0, 70}, {420, Theme::ButtonHeight});
   BindButton(*next, *controller, &Controller::onSelectButton);
 }
@@ -75,7 +75,7 @@ eng::GameObject* AddTwoPlayerOption(eng::GameObject& panel, Controller* controll
   LobbyLook::AddSprite(*box, "SelectImage", first ? "Dashboard/selectedSingle" : "Dashboard/unselectedSingle")
       ->rect()
       .Place({0, 0.5f}, {55, 0}, {60, 60});
-  auto* pick = LobbyLook::AddHitArea(*box, first ? "firstSelection" : "secondSelection");
+  auto* pick = LobbyLook::AddHitArea(*box, first ? LudoLobbyNames::kFirstSelection : LudoLobbyNames::kSecondSelection);
   pick->rect().Place({0, 0.5f}, {55, 0}, {110, 230});
   BindButton(*pick, *controller, &Controller::onSelectTwoPlayerButtonScreen);
 
@@ -178,9 +178,9 @@ void BuildSinglePlayers(eng::GameObject& screen, Controller* controller) {
     const char* name;
     const char* action;
     const char* sprite;
-  } tiles[] = {{"Two", "selectTwo", "Dashboard/2P_enable"},
-               {"Three", "selectThree", "Dashboard/3P_disable"},
-               {"Four", "selectFour", "Dashboard/4P_disable"}};
+  } tiles[] = {{"Two", LudoLobbyNames::kSelectTwo, "Dashboard/2P_enable"},
+               {"Three", LudoLobbyNames::kSelectThree, "Dashboard/3P_disable"},
+               {"Four", LudoLobbyNames::kSelectFour, "Dashboard/4P_disable"}};
   for (int i = 0; i < 3; ++i) {
     auto* tile = counts->AddChild(tiles[i].name);
     tile->AddComponent<eng::Image>(tiles[i].sprite)->preserveAspect = true;

@@ -11,6 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "ludo/lobby/Lookup.h"
 #include "ludo/lobby/LudoGameManager.h"
+#include "ludo/lobby/LudoLobbyNames.h"
 #include "shell/kit/LobbyServices.h"
 #include "shell/sound/SoundManager.h"
 
@@ -80,20 +81,20 @@ std::string LocalScreenController::rowToken(int row) const {
 
 void LocalScreenController::onSelectButton(const std::string& btnName) {
   LobbyServices::Click();
-  if (btnName == "single") {
+  if (btnName == LudoLobbyNames::kSingle) {
     ChooseMode(ModeSelection::SINGLE);
-  } else if (btnName == "teamUp") {
+  } else if (btnName == LudoLobbyNames::kTeamUp) {
     ChooseMode(ModeSelection::TEAMUP);
-  } else if (btnName == "nextOnModeSelection") {
+  } else if (btnName == LudoLobbyNames::kNextOnMode) {
     NextPanel();
-  } else if (btnName == "selectTwo") {
+  } else if (btnName == LudoLobbyNames::kSelectTwo) {
     ChooseCount(2);
-  } else if (btnName == "selectThree") {
+  } else if (btnName == LudoLobbyNames::kSelectThree) {
     ChooseCount(3);
-  } else if (btnName == "selectFour") {
+  } else if (btnName == LudoLobbyNames::kSelectFour) {
     ChooseCount(4);
     SetTokenColor("blue");
-  } else if (btnName == "Play") {
+  } else if (btnName == LudoLobbyNames::kLocalPlay) {
     Play();
   }
 }
@@ -132,8 +133,8 @@ void LocalScreenController::ChooseCount(int seats) {
 
 void LocalScreenController::onSelectTwoPlayerButtonScreen(const std::string& btnName) {
   LobbyServices::Click();
-  const bool first = btnName == "firstSelection";
-  if (!first && btnName != "secondSelection") return;
+  const bool first = btnName == LudoLobbyNames::kFirstSelection;
+  if (!first && btnName != LudoLobbyNames::kSecondSelection) return;
   SetSprite(twoplayerFirst, "Dashboard/unselectedSingle");
   SetSprite(twoPlayerSecond, "Dashboard/unselectedSingle");
   SetSprite(first ? twoplayerFirst : twoPlayerSecond, "Dashboard/selectedSingle");

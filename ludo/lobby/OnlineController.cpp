@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "ludo/lobby/Lookup.h"
 #include "ludo/lobby/LudoGameManager.h"
+#include "ludo/lobby/LudoLobbyNames.h"
 #include "ludo/protocol/LudoRequests.h"
 #include "shell/kit/LobbyServices.h"
 #include "shell/kit/SendRequest.h"
@@ -32,10 +33,10 @@ void OnlineController::OnDestroy() {
 
 void OnlineController::onSelectButton(const std::string& btnName) {
   LobbyServices::Click();
-  if (btnName == "twoPlayer") {
+  if (btnName == LudoLobbyNames::kTwoPlayer) {
     ChooseCount(PlayerSelection::TWO_PLAYERS);
     AskPrize(false);
-  } else if (btnName == "fourPlayer") {
+  } else if (btnName == LudoLobbyNames::kFourPlayer) {
     ChooseCount(PlayerSelection::FOUR_PLAYERS);
     AskPrize(false);
   } else {

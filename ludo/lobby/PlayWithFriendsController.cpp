@@ -12,6 +12,7 @@
 #include "ludo/lobby/CreateSearchingPlayer.h"
 #include "ludo/lobby/Lookup.h"
 #include "ludo/lobby/LudoGameManager.h"
+#include "ludo/lobby/LudoLobbyNames.h"
 #include "ludo/lobby/RoomCode.h"
 #include "ludo/protocol/LudoRequests.h"
 #include "shell/kit/LobbyServices.h"
@@ -51,23 +52,23 @@ void PlayWithFriendsController::OnDestroy() {
 
 void PlayWithFriendsController::onSelectButton(const std::string& btnName) {
   LobbyServices::Click();
-  if (btnName == "twoPlayer") {
+  if (btnName == LudoLobbyNames::kTwoPlayer) {
     ChooseSize(PlayerSelection::TWO_PLAYERS);
-  } else if (btnName == "threePlayer") {
+  } else if (btnName == LudoLobbyNames::kThreePlayer) {
     ChooseSize(PlayerSelection::THREE_PLAYERS);
-  } else if (btnName == "fourPlayer") {
+  } else if (btnName == LudoLobbyNames::kFourPlayer) {
     ChooseSize(PlayerSelection::FOUR_PLAYERS);
-  } else if (btnName == "NextBtn") {
+  } else if (btnName == LudoLobbyNames::kNext) {
     Next();
-  } else if (btnName == "createRoom") {
+  } else if (btnName == LudoLobbyNames::kCreateTab) {
     ShowPanel(true);
-  } else if (btnName == "joinroom") {
+  } else if (btnName == LudoLobbyNames::kJoinTab) {
     ShowPanel(false);
-  } else if (btnName == "Create") {
+  } else if (btnName == LudoLobbyNames::kCreate) {
     CreateRoom();
-  } else if (btnName == "Join") {
+  } else if (btnName == LudoLobbyNames::kJoin) {
     JoinRoom();
-  } else if (btnName == "Ok") {
+  } else if (btnName == LudoLobbyNames::kFriendsOk) {
     if (auto* lobby = LudoGameManager::Inst) lobby->ClosePanelWithAnim(alertPopUp.get());
   } else {
     colours.Pick(btnName);

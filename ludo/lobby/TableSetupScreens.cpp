@@ -16,12 +16,13 @@ void AddCountChoices(eng::GameObject& sheet, C* controller, float y) {
   LobbyLook::AddCaption(sheet, "Players", y + 60);
   auto* row = sheet.AddChild("PlayerSelection");
   row->rect().Place({0.5f, 1}, {0, y - 20}, {600, 90});
-  auto* two = LobbyLook::AddChoice(*row, "TwoPlayer", "SelectBtn", kRadioOn, "twoPlayer", "2 Players");
+  auto* two = LobbyLook::AddChoice(*row, "TwoPlayer", "SelectBtn", kRadioOn, LudoLobbyNames::kTwoPlayer, "2 Players");
   two->rect().Place({0.5f, 0.5f}, {-152, 0}, {290, 90});
-  auto* four = LobbyLook::AddChoice(*row, "FourPlayer", "SelectBtn", kRadioOff, "fourPlayer", "4 Players");
+  auto* four =
+      LobbyLook::AddChoice(*row, "FourPlayer", "SelectBtn", kRadioOff, LudoLobbyNames::kFourPlayer, "4 Players");
   four->rect().Place({0.5f, 0.5f}, {152, 0}, {290, 90});
-  BindButton(*two->Find("twoPlayer"), *controller, &C::onSelectButton);
-  BindButton(*four->Find("fourPlayer"), *controller, &C::onSelectButton);
+  BindButton(*two->Find(LudoLobbyNames::kTwoPlayer), *controller, &C::onSelectButton);
+  BindButton(*four->Find(LudoLobbyNames::kFourPlayer), *controller, &C::onSelectButton);
 }
 
 template <class C>

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/EventEnvelope.h"
+#include "core/SceneNames.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animator.h"
@@ -465,6 +466,48 @@ TEST(LudoSeating, GtiGivesTheOwnColourAndSeat) {
   EXPECT_EQ(table.app.gs->userinfo.tokenColor, "yellow");
   EXPECT_EQ(table.app.gs->gameinfo.tabelId, "tb-3");
   EXPECT_EQ(table.app.gs->gameTableType, GS::GameTableType::Private);
+}
+
+}  // namespace
+
+namespace {
+
+// The server's table events find the live table in one place: with no table loaded (the player
+// has left it) or at a game on this device, each is dropped with one line and nothing is sent.
+TEST(LudoTableEventsDropped, WithoutAnOnlineTableEveryTableEventIsDroppedWithOneLine) {
+  struct Event {
+    const char* en;
+    Json data;
+    const char* gone;   // told once the table has gone
+    const char* local;  // told at a game on this device
+  };
+  const std::vector<Event> events = {
+      {"UTS", {{"si", 1}, {"IsTtsix", false}, {"dv", 5}, {"is_kill", false}}, "UTS: no table loaded",
+       "UTS: a game on this device is played"},
+      {"RC", {{"si", 1}, {"ak_si", 1}}, "RC: no table loaded", "RC: a game on this device is played"},
+      {"MUK", {{"si", 1}, {"kukari", 0}, {"dv", 3}}, "MUK: no table loaded", "MUK: a game on this device is played"},
+      {"KUK", {{"kukari", 0}, {"si", 0}}, "KUK: no table loaded", "KUK: a game on this device is played"},
+      {"TUT", Json::object(), "TUT: no table loaded", "TUT: a game on this device is played"},
+      {"LT", {{"si", 0}}, "LT: no table loaded", "LT: a game on this device is played"},
+      {"TAD", Tad(), "TAD outside the Ludo table", "TAD: a game on this device is played"},
+      {"RJT_GTI", Snapshot(5), "RJT_GTI_SET: screen not loaded", "RJT_GTI: a game on this device is played"},
+  };
+  for (bool local : {false, true}) {
+    SCOPED_TRACE(local ? "a game on this device" : "the table has gone");
+    LudoTable table("green", local, 4, GS::OfflineMode::Single, SeatOne);
+    if (!local) table.app.Load(SceneNames::GameSelection);
+    table.app.link.ClearSent();
+    for (const auto& e : events) {
+      SCOPED_TRACE(e.en);
+      LogCapture log;
+      table.app.link.InjectResponse(MakeEnvelope(e.en, e.data));
+      table.app.step.Settle([] { return true; });
+      table.app.Frame();
+      table.app.Frame();
+      EXPECT_EQ(log.Count(local ? e.local : e.gone), 1) << log.text();
+      EXPECT_TRUE(table.app.Requests().empty());
+    }
+  }
 }
 
 }  // namespace

@@ -32,7 +32,6 @@ class OfflinePlaying : public LudoReferee {
   void Awake() override;
   void Start() override;
 
-  bool OnDevice() const override { return true; }
   // The roll shows at once, on the value the turn start drew.
   void RequestRoll(int seat) override;
   void Move(LudoPlayer& token, bool kill) override;

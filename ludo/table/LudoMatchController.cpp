@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "ludo/protocol/LudoRequests.h"
+#include "ludo/referee/OnlineReferee.h"
 #include "ludo/table/GameManager.h"
 #include "ludo/table/LudoBoardController.h"
 #include "ludo/table/LudoDice.h"
@@ -407,7 +408,7 @@ void LudoMatchController::TurnBoardToOwnColour(const EventEnvelope& pi, int own)
 }
 
 eng::Routine LudoMatchController::RJT_GTI_SET(EventEnvelope data) {
-  if (!GS::Inst || !referee() || referee()->OnDevice()) {
+  if (!GS::Inst || !referee() || !referee()->server()) {
     eng::LogWarning("RJT_GTI: a game on this device is played, event dropped");
     co_return;
   }
@@ -450,12 +451,14 @@ void LudoMatchController::FinishRejoin(const TableEventReader::Snapshot& s) {
   GS& gs = *GS::Inst;
   const int own = s.seat;
   TurnBoardToOwnColour(s.pi, own);
-  if (const std::string why = LudoTableEvents::SetupRefused(*table); !why.empty()) {
+  auto* online = referee() ? referee()->server() : nullptr;
+  if (!online) return;
+  if (const std::string why = online->SetupRefused(); !why.empty()) {
     eng::LogWarning("RJT_GTI not applied: " + why);
     CloseOverlay();
     return;
   }
-  LudoTableEvents::ApplySetup(*table, s.setup);
+  online->SetTAD(s.setup);
   if (!checkPlayerInListOrNot(s.setup.seated, own)) {
     CloseOverlay();
     if (auto* gs = looks()) gs->ISWinner = true;

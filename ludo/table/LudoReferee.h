@@ -3,14 +3,16 @@
 
 class LudoHomeController;
 class LudoPlayer;
+class OnlineReferee;
 
 // Who referees a table, chosen once when the table is built: the rules on this device, or the
 // server, whose events drive the table. The table asks it wherever the two differ; what it does
 // not override is the server's way: the server decides, the table waits for its events.
 class LudoReferee : public eng::Component {
  public:
-  // A game played on this device: no server event is read at its table.
-  virtual bool OnDevice() const = 0;
+  // The server's referee, which applies the server's events; none at a game played on this
+  // device, where every server event is dropped.
+  virtual OnlineReferee* server() { return nullptr; }
   // The user rolls the dice of `seat`.
   virtual void RequestRoll(int seat) = 0;
   // The user moves `token`; `kill` when the capture test found victims (their record is on the

@@ -5,12 +5,12 @@
 #include "core/EventEnvelope.h"
 #include "ludo/table/TableEventReader.h"
 
-class LudoTableContext;
+class OnlineReferee;
 
-// The readers of the server's Ludo table events ("GTI", "TAD", "UTS", "RC", "MUK", "KUK"); the
-// rejoin snapshot "RJT_GTI" is a routine of the match engine. Each event is read whole into
-// checked values (TableEventReader) before anything changes: a bad one ends its reader with one
-// log line and changes nothing. Readers of the match screen find the live table in one place and
+// The readers of the server's Ludo table events ("GTI", "TAD", "UTS", "RC", "MUK", "KUK", "TUT",
+// "LT"); the rejoin snapshot "RJT_GTI" is a routine of the match engine. Each event is read whole
+// into checked values (TableEventReader) before anything changes, then applied by the table's
+// online referee: a bad one ends its reader with one log line and changes nothing. Readers of the match screen find the live table in one place and
 // drop the event while none is loaded, or while its game is played on this device.
 class LudoTableEvents {
  public:
@@ -28,14 +28,9 @@ class LudoTableEvents {
   static void TUT();
   static void LT(int seat);
 
-  // Why the table takes no set-up now (the own seat unknown, a match already set up), or "".
-  static std::string SetupRefused(const LudoTableContext& table);
-  // Seats the players of a checked set-up.
-  static void ApplySetup(const LudoTableContext& table, const TableEventReader::Setup& setup);
-
-  // The live table that reads the server's events: an online one whose match screen is loaded;
-  // nullptr after one log line while there is none.
-  static LudoTableContext* Table(const char* event);
+  // The referee of the live table that takes the server's events: an online table whose match
+  // screen is loaded; nullptr after one log line while there is none.
+  static OnlineReferee* Table(const char* event);
   // The own colour at a table whose players are `pi`: the own entry's "ui"."token", else the one
   // the seating gives (a seat k places after the own one shows the colour k steps on), else
   // `held` when it is a colour, else blue.

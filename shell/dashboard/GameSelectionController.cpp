@@ -51,18 +51,18 @@ void GameSelectionController::OnDestroy() {
 
 void GameSelectionController::onSelectGameButtons(const std::string& btnName) {
   if (auto* sounds = SoundManager::Inst) sounds->PlaySound(sounds->ButtonClick);
-  if (btnName == "Ludo") {
+  if (btnName == kLudo) {
     LeaveReportedTable(true);
     ChooseGame(GS::GameSelection::Ludo, SceneNames::LudoDashBoard);
-  } else if (btnName == "tambola") {
+  } else if (btnName == kTambola) {
     LeaveReportedTable(false);
     ChooseGame(GS::GameSelection::Tambola, SceneNames::TambolaDashBoard);
-  } else if (btnName == "teenpatti") {
+  } else if (btnName == kTeenPatti) {
     LeaveReportedTable(false);
     ChooseGame(GS::GameSelection::TeenPatti, SceneNames::TeenpattiDashBoard);
-  } else if (btnName == "CoinStore") {
+  } else if (btnName == kCoinStore) {
     Send(&SocketEventManager::SEND_PD_DATA);
-  } else if (btnName == "LogOut") {
+  } else if (btnName == kLogOut) {
     LogOut();
   } else if (btnName == kCloseUnavailable) {
     ClosePanelWithAnim(unavailable.get());

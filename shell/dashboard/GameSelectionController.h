@@ -27,6 +27,12 @@ class GameSelectionController : public eng::Component {
   // Shown instead of a lobby this build does not have, so the overlay never stays up.
   eng::Ref<eng::GameObject> unavailable;
   static constexpr char kCloseUnavailable[] = "CloseUnavailable";
+  // The buttons' names, shared with the scene that builds them.
+  static constexpr char kLudo[] = "Ludo";
+  static constexpr char kTambola[] = "tambola";
+  static constexpr char kTeenPatti[] = "teenpatti";
+  static constexpr char kCoinStore[] = "CoinStore";
+  static constexpr char kLogOut[] = "LogOut";
 
   void Awake() override;
   void Start() override;

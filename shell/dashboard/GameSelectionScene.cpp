@@ -88,18 +88,20 @@ void BuildGameSelection(eng::GameObject& root) {
   };
 
   const GameCard cards[] = {
-      {"Ludo", "Ludo", "Roll, race and capture", "Dashboard/ludo", Theme::Ludo, 225},
-      {"tambola", "Tambola", "Mark your tickets, claim prizes", "Dashboard/tambola", Theme::Tambola, -45},
-      {"teenpatti", "Teen Patti", "Three cards, bet blind or seen", "Dashboard/teenpatti", Theme::TeenPatti, -315},
+      {GameSelectionController::kLudo, "Ludo", "Roll, race and capture", "Dashboard/ludo", Theme::Ludo, 225},
+      {GameSelectionController::kTambola, "Tambola", "Mark your tickets, claim prizes", "Dashboard/tambola",
+       Theme::Tambola, -45},
+      {GameSelectionController::kTeenPatti, "Teen Patti", "Three cards, bet blind or seen", "Dashboard/teenpatti",
+       Theme::TeenPatti, -315},
   };
   controller->ludo = bind(AddGameCard(root, cards[0]));
   controller->tambola = bind(AddGameCard(root, cards[1]));
   controller->teenpatti = bind(AddGameCard(root, cards[2]));
 
-  auto* store = MakeButton(root, "CoinStore", "Coin Store", ButtonStyle::Accent);
+  auto* store = MakeButton(root, GameSelectionController::kCoinStore, "Coin Store", ButtonStyle::Accent);
   store->rect().Place({0.5f, 0}, {-165, 110}, {300, Theme::ButtonHeight});
   bind(store);
-  auto* logOut = MakeButton(root, "LogOut", "Log Out", ButtonStyle::Neutral);
+  auto* logOut = MakeButton(root, GameSelectionController::kLogOut, "Log Out", ButtonStyle::Neutral);
   logOut->rect().Place({0.5f, 0}, {165, 110}, {300, Theme::ButtonHeight});
   bind(logOut);
 

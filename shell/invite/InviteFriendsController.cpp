@@ -84,11 +84,11 @@ void InviteFriendsController::OnClickButtons(const std::string& btnName) {
   if (auto* sounds = SoundManager::Inst) sounds->PlaySound(sounds->ButtonClick);
   RemoveCells();
   std::string type;
-  if (btnName == "FaceBook") {
+  if (btnName == kFaceBookTab) {
     eng::LogInfo("FaceBook Button Click..");
     ShowTab(true);
     type = "FB";
-  } else if (btnName == "Game") {
+  } else if (btnName == kGameTab) {
     eng::LogInfo("Game Button Click..");
     ShowTab(false);
     type = "GAME";

@@ -26,6 +26,9 @@ class InviteFriendsController : public eng::Component {
   static constexpr double kRowGap = 0.05;
   static constexpr float kCellHeight = 76;
   static constexpr float kCellInset = 24;  // the cells are this much narrower than the viewport
+  // The two lists' tabs, shared with the scene that builds them.
+  static constexpr char kFaceBookTab[] = "FaceBook";
+  static constexpr char kGameTab[] = "Game";
 
   static inline InviteFriendsController* Inst = nullptr;
 

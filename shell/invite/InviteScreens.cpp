@@ -80,8 +80,8 @@ eng::GameObject* BuildInviteFriendsPanel(eng::GameObject& parent) {
 
   auto* strip = panel->AddChild("AllButtons");
   StretchTop(*strip, top, kTabHeight + 20);
-  AddTab(*strip, "FaceBook", "Facebook", "InviteFaceBook", -(kTabWidth / 2 + 10), false);
-  AddTab(*strip, "Game", "Players", "InviteGame", kTabWidth / 2 + 10, true);
+  AddTab(*strip, InviteFriendsController::kFaceBookTab, "Facebook", "InviteFaceBook", -(kTabWidth / 2 + 10), false);
+  AddTab(*strip, InviteFriendsController::kGameTab, "Players", "InviteGame", kTabWidth / 2 + 10, true);
 
   auto list = ScrollList::Make(*panel, "InviteFrndScreenScroll", eng::LayoutGroup::Kind::Grid, 10);
   list.object->rect().Fill(inset, top + kTabHeight + 36, inset, inset);

@@ -48,7 +48,7 @@ void Login::OnDestroy() {
 
 void Login::OnButton(const std::string& name) {
   if (auto* sounds = SoundManager::Inst) sounds->PlaySound(sounds->ButtonClick);
-  if (name == "OK") onClickOkBtn();
+  if (name == kOk) onClickOkBtn();
   else LoginAction(name);
 }
 

@@ -26,6 +26,8 @@ class Login : public eng::Component {
   static constexpr char kUserNameRequired[] = "Username is required!!";
   static constexpr char kNoFacebook[] = "Facebook sign-in is not available. Please sign in as a guest or with Google.";
   static constexpr float kPopupDuration = 0.1f;
+  // The error popup's button, shared with the scene that builds it.
+  static constexpr char kOk[] = "OK";
 
   static inline Login* Inst = nullptr;
 

@@ -70,7 +70,7 @@ void AddMessagePopup(eng::GameObject& root, Login& login, const Bind& bind) {
   heading->rect().Place({0.5f, 1}, {0, -60}, {540, 60});
   auto* message = MakeLabel(*box, "msg", "", Theme::BodySize, Theme::Text);
   message->rect().Place({0.5f, 0.5f}, {0, 20}, {540, 160});
-  auto* ok = MakeButton(*box, "OK", "OK");
+  auto* ok = MakeButton(*box, Login::kOk, "OK");
   ok->rect().Place({0.5f, 0}, {0, 80}, {300, Theme::ButtonHeight});
   bind(ok);
 

@@ -61,11 +61,11 @@ eng::GameObject* AddUpdatePanel(eng::GameObject& root, SplashScreen& screen, con
   text->rect().Place({0.5f, 1}, {0, -185}, {540, 130});
 
   auto bind = [&screen](eng::GameObject* button) { BindButton(*button, screen, &SplashScreen::OnButton); };
-  auto* update = MakeButton(*box, "Update", "Update now");
+  auto* update = MakeButton(*box, SplashScreen::kUpdate, "Update now");
   bind(update);
   if (withLater) {
     update->rect().Place({0.5f, 0}, {-140, 80}, {260, Theme::ButtonHeight});
-    auto* later = MakeButton(*box, "Later", "Later", ButtonStyle::Neutral);
+    auto* later = MakeButton(*box, SplashScreen::kLater, "Later", ButtonStyle::Neutral);
     later->rect().Place({0.5f, 0}, {140, 80}, {260, Theme::ButtonHeight});
     bind(later);
   } else {

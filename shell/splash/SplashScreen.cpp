@@ -81,8 +81,8 @@ void SplashScreen::CheckForVersionUpdate(const nlohmann::json& data) {
 
 void SplashScreen::OnButton(const std::string& name) {
   if (auto* sounds = SoundManager::Inst) sounds->PlaySound(sounds->ButtonClick);
-  if (name == "Update") onClickApplicationUpdate();
-  else if (name == "Later") onclickLaterUpdate();
+  if (name == kUpdate) onClickApplicationUpdate();
+  else if (name == kLater) onclickLaterUpdate();
 }
 
 void SplashScreen::onClickApplicationUpdate() {

@@ -24,6 +24,9 @@ class SplashScreen : public eng::Component {
 
   static constexpr char kLoading[] = "Loading...";
   static constexpr char kRetrying[] = "Cannot reach the server. Retrying...";
+  // The update popup's buttons, shared with the scene that builds them.
+  static constexpr char kUpdate[] = "Update";
+  static constexpr char kLater[] = "Later";
 
   void Awake() override;
   void OnDestroy() override;

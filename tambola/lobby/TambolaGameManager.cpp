@@ -96,11 +96,11 @@ void TambolaGameManager::AskForOffers(const char* modename) {
 void TambolaGameManager::onSelectGameButtons(const std::string& btnName) {
   LobbyServices::Click();
   if (btnName == TambolaLobbyNames::kPlay) {
-    AskForOffers("normal");
+    AskForOffers(TambolaLobbyNames::kModeNormal);
   } else if (btnName == TambolaLobbyNames::kPlayBlitz) {
-    AskForOffers("playBlitz");
+    AskForOffers(TambolaLobbyNames::kModeBlitz);
   } else if (btnName == TambolaLobbyNames::kParty) {
-    AskForOffers("PartyBack");
+    AskForOffers(TambolaLobbyNames::kModeParty);
     if (auto* room = TambolaCreateJoinController::Inst) room->OpenFresh();
     OpenPanelWithAnim(partyScreen.get());
   } else if (btnName == TambolaLobbyNames::kPartyBack) {
@@ -135,7 +135,7 @@ void TambolaGameManager::onClickOkChipsButton() {
 void TambolaGameManager::OnReceiveGAT(const EventEnvelope& data) {
   const EventEnvelope& tickets = BasicStuff::At(data, "tickets");
   if (!tickets.is_array()) throw BadValue("\"tickets\" is no list");
-  const bool party = GS::Inst && GS::Inst->modename == "PartyBack";
+  const bool party = GS::Inst && GS::Inst->modename == TambolaLobbyNames::kModeParty;
   for (std::size_t i = 0; i < tickets.size(); ++i) {
     const EventEnvelope& offer = tickets[i];
     auto* card = i < ticketManagers.size() ? ticketManagers[i].get() : nullptr;

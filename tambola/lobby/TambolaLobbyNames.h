@@ -16,4 +16,10 @@ inline constexpr char kTicketBack[] = "TicketBack";
 inline constexpr char kRoomPanel[] = "CreateJoin";
 inline constexpr char kPartyBack[] = "PartyBack";
 
+// The lobby's mode (GS::modename), which the ticket offers and the buy read: a normal game, a
+// blitz game, or a private room (named after its close button).
+inline constexpr char kModeNormal[] = "normal";
+inline constexpr char kModeBlitz[] = "playBlitz";
+inline constexpr const char* kModeParty = kPartyBack;
+
 }  // namespace TambolaLobbyNames

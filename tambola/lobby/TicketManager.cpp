@@ -3,19 +3,19 @@
 #include "core/GS.h"
 #include "core/SocketEventManager.h"
 #include "engine/platform/Log.h"
+#include "shell/kit/LobbyServices.h"
 #include "shell/kit/SendRequest.h"
-#include "shell/loading/LudoLoading.h"
-#include "shell/sound/SoundManager.h"
+#include "tambola/lobby/TambolaLobbyNames.h"
 #include "tambola/protocol/TambolaRequests.h"
 
 std::string TicketManager::BuyMode(const std::string& modename) {
-  if (modename == "normal") return "normal";
-  if (modename == "playBlitz") return "blitz";
+  if (modename == TambolaLobbyNames::kModeNormal) return "normal";
+  if (modename == TambolaLobbyNames::kModeBlitz) return "blitz";
   return "";
 }
 
 void TicketManager::OnclickBuyPlay() {
-  if (auto* sounds = SoundManager::Inst) sounds->PlaySound(sounds->ButtonClick);
+  LobbyServices::Click();
   auto* gs = GS::Inst;
   const std::string mode = BuyMode(gs ? gs->modename : "");
   // Only a normal or blitz game is bought here; anything else would leave the overlay up.
@@ -24,7 +24,7 @@ void TicketManager::OnclickBuyPlay() {
     return;
   }
   gs->ticketNumber = ticketNumber;
-  if (auto* overlay = LudoLoading::Inst) overlay->OpenLoadingScreen(LudoLoading::kPleaseWait);
+  LobbyServices::OpenOverlay();
   SendRequest("TicketManager",
               [&](SocketEventManager&) { return TambolaRequests::SEND_FTAJT_DATA(ticketNumber, ticketFee, mode); });
 }

@@ -11,12 +11,11 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "shell/anim/PanelAnimations.h"
+#include "shell/kit/LobbyServices.h"
 #include "shell/kit/PopupKit.h"
 #include "shell/kit/SendRequest.h"
-#include "shell/loading/LudoLoading.h"
-#include "shell/sound/SoundManager.h"
-#include "tambola/protocol/TambolaRequests.h"
 #include "tambola/TambolaLook.h"
+#include "tambola/protocol/TambolaRequests.h"
 #include "tambola/room/TambolaRoomNames.h"
 
 namespace {
@@ -46,14 +45,7 @@ void ShowButton(const eng::Ref<eng::GameObject>& button, bool on) {
     if (auto* label = b->GetChild(i)->GetComponent<eng::Text>()) label->SetEnabled(on);
 }
 
-void Overlay(bool open) {
-  auto* overlay = LudoLoading::Inst;
-  if (!overlay) return;
-  if (open)
-    overlay->OpenLoadingScreen(LudoLoading::kPleaseWait);
-  else
-    overlay->CloseLoadingScreen();
-}
+void Overlay(bool open) { open ? LobbyServices::OpenOverlay() : LobbyServices::CloseOverlay(); }
 
 void Send(const std::function<EventEnvelope(SocketEventManager&)>& build) {
   SendRequest("TambolaCreateJoinController", build);
@@ -127,7 +119,7 @@ void TambolaCreateJoinController::ChooseTickets(std::array<eng::Ref<eng::Image>,
 }
 
 void TambolaCreateJoinController::onSelectGameButtons(const std::string& btnName) {
-  if (auto* sounds = SoundManager::Inst) sounds->PlaySound(sounds->ButtonClick);
+  LobbyServices::Click();
   for (int n = 1; n <= 3; ++n) {
     if (btnName == N::kCreateTicket + std::to_string(n)) return ChooseTickets(create, n);
     if (btnName == N::kJoinTicket + std::to_string(n)) return ChooseTickets(join, n);

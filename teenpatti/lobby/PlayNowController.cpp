@@ -1,6 +1,6 @@
 #include "teenpatti/lobby/PlayNowController.h"
 
-#include "shell/sound/SoundManager.h"
+#include "shell/kit/LobbyServices.h"
 
 void PlayNowController::Start() {
   Inst = this;
@@ -13,6 +13,6 @@ void PlayNowController::OnDestroy() {
 }
 
 void PlayNowController::onCloseLosdBtn() {
-  if (auto* sounds = SoundManager::Inst) sounds->PlaySoundTeenPatti(sounds->ButtonClick);
+  LobbyServices::ClickAlways();
   Close();
 }

@@ -1,10 +1,10 @@
 #include "teenpatti/lobby/PlaynowCell.h"
 
+#include "shell/kit/LobbyServices.h"
 #include "shell/loading/LudoLoading.h"
-#include "shell/sound/SoundManager.h"
 
 void PlaynowCell::OnClickPlayNowBtn() {
-  if (auto* sounds = SoundManager::Inst) sounds->PlaySoundTeenPatti(sounds->ButtonClick);
+  LobbyServices::ClickAlways();
   if (!SendPlay("tnormal")) return;
   if (auto* overlay = LudoLoading::Inst) overlay->OpenLoadingScreen(kPleaseWait);
 }

@@ -4,13 +4,13 @@
 #include "core/SocketEventManager.h"
 #include "engine/scene/GameObject.h"
 #include "shell/anim/PanelAnimations.h"
+#include "shell/kit/LobbyServices.h"
 #include "shell/kit/SendRequest.h"
-#include "shell/sound/SoundManager.h"
 #include "teenpatti/lobby/TeenPattiLobbyNames.h"
 #include "teenpatti/protocol/TeenPattiRequests.h"
 
 void SelectVariationsController::onClickButtons(const std::string& btnName) {
-  if (auto* sounds = SoundManager::Inst) sounds->PlaySoundTeenPatti(sounds->ButtonClick);
+  LobbyServices::ClickAlways();
   GS::VariatoinsType kind;
   const char* mode = nullptr;
   if (btnName == TeenPattiLobbyNames::kJoker) {

@@ -6,11 +6,12 @@
 #include "ludo/lobby/LudoLobbyNames.h"
 #include "ludo/protocol/LudoRequests.h"
 #include "shell/kit/LobbyServices.h"
+#include "shell/kit/PopupKit.h"
 #include "shell/kit/SendRequest.h"
 
 void ComputerScreenController::Awake() {
   Inst = this;
-  eng::GameObject* bg = gameObject().Find("BG");
+  eng::GameObject* bg = gameObject().Find(PopupKit::kBox);
   twoPlayerBtn = Lookup::At<eng::Image>(bg, "PlayerSelection/TwoPlayer/SelectBtn");
   fourPlayerBtn = Lookup::At<eng::Image>(bg, "PlayerSelection/FourPlayer/SelectBtn");
   colours.Find(bg);

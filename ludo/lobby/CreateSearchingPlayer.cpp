@@ -19,6 +19,7 @@
 #include "ludo/lobby/PlayWithFriendsController.h"
 #include "ludo/protocol/LudoRequests.h"
 #include "shell/kit/LobbyServices.h"
+#include "shell/kit/PopupKit.h"
 #include "shell/kit/SendRequest.h"
 #include "shell/share/ShareController.h"
 
@@ -30,7 +31,7 @@ bool Joining() {
 }
 
 void Close(eng::GameObject* screen) {
-  if (auto* lobby = LudoGameManager::Inst) lobby->ClosePanelWithAnim(Lookup::Child(screen, "BG"));
+  if (auto* lobby = LudoGameManager::Inst) lobby->ClosePanelWithAnim(PopupKit::Box(screen));
   Lookup::SetScale(screen, 0);
 }
 
@@ -39,7 +40,7 @@ void Close(eng::GameObject* screen) {
 void CreateSearchingPlayer::Awake() {
   Inst = this;
   RoomWaitingScreen::Awake();
-  codeText = Lookup::AtChild<eng::Text>(gameObject().Find("BG"), "RoomCodeBg", 0);
+  codeText = Lookup::AtChild<eng::Text>(gameObject().Find(PopupKit::kBox), "RoomCodeBg", 0);
 }
 
 void CreateSearchingPlayer::OnDestroy() {
@@ -120,7 +121,7 @@ bool CreateSearchingPlayer::stopTimer() {
 }
 
 void CreateSearchingPlayer::OnReceivePTT_T_R_Event() {
-  if (auto* lobby = LudoGameManager::Inst) lobby->OpenPanelWithAnim(Lookup::Child(timerOverObject.get(), "BG"));
+  if (auto* lobby = LudoGameManager::Inst) lobby->OpenPanelWithAnim(PopupKit::Box(timerOverObject.get()));
   Lookup::SetScale(timerOverObject.get(), 1);
 }
 

@@ -15,6 +15,7 @@
 #include "ludo/lobby/LudoLobbyNames.h"
 #include "ludo/lobby/PlayWithFriendsController.h"
 #include "ludo/lobby/RoomWaitingScreen.h"
+#include "shell/kit/PopupKit.h"
 #include "shell/picture/IMGLoader.h"
 
 namespace {
@@ -146,7 +147,7 @@ void AddSlot(eng::GameObject& profiles, int slot) {
 
 eng::GameObject* BuildWaitingScreen(eng::GameObject& parent, const char* name, const char* title) {
   auto* screen = LobbyLook::MakeScreen(parent, name);
-  auto* sheet = LobbyLook::MakeSheet(*screen, "BG", title, 1080);
+  auto* sheet = LobbyLook::MakeSheet(*screen, PopupKit::kBox, title, 1080);
   auto* entry = MakeLabel(*sheet, "EntryAmountText", RoomWaitingScreen::kEntryAmount, Theme::BodySize, Theme::Accent);
   entry->rect().Place({0.5f, 1}, {0, -260}, {600, 50});
   auto* profiles = sheet->AddChild("AllProfile");
@@ -158,7 +159,7 @@ eng::GameObject* BuildWaitingScreen(eng::GameObject& parent, const char* name, c
 // Above both waiting screens: the room's time runs out for its creator and its friends alike.
 void BuildTimerOver(eng::GameObject& parent, CreateSearchingPlayer* controller) {
   auto* popup = LobbyLook::MakeScreen(parent, "TimerOver");
-  auto* box = MakePanel(*popup, "BG", Theme::Panel, 28);
+  auto* box = MakePanel(*popup, PopupKit::kBox, Theme::Panel, 28);
   box->rect().Place({0.5f, 0.5f}, {0, 0}, {580, 380});
   box->rect().SetScale(0);
   auto* text = MakeLabel(*box, "Message", "Time is over. The room has closed.", Theme::BodySize, Theme::Text);
@@ -172,7 +173,7 @@ void BuildTimerOver(eng::GameObject& parent, CreateSearchingPlayer* controller) 
 CreateSearchingPlayer* BuildCreateWaiting(eng::GameObject& parent) {
   auto* screen = BuildWaitingScreen(parent, "PlayerFindingScreenCreate", "Your Room");
   auto* controller = screen->AddComponent<CreateSearchingPlayer>();
-  auto* sheet = screen->Find("BG");
+  auto* sheet = screen->Find(PopupKit::kBox);
   auto* code = MakePanel(*sheet, "RoomCodeBg", Theme::BackgroundDeep, 20);
   code->rect().Place({0.5f, 1}, {-70, -170}, {400, 90});
   auto* codeText = MakeLabel(*code, "Code", "-----", Theme::HeadingSize, Theme::Accent);
@@ -206,7 +207,7 @@ CreateSearchingPlayer* BuildCreateWaiting(eng::GameObject& parent) {
 void BuildJoinWaiting(eng::GameObject& parent) {
   auto* screen = BuildWaitingScreen(parent, "PlayerFindingScreenJoin", "Friend's Room");
   screen->AddComponent<JoinSearchingPlayer>();
-  auto* hint = MakeLabel(*screen->Find("BG"), "Hint", "The room's creator starts the game.", Theme::BodySize,
+  auto* hint = MakeLabel(*screen->Find(PopupKit::kBox), "Hint", "The room's creator starts the game.", Theme::BodySize,
                          Theme::TextMuted);
   hint->rect().Place({0.5f, 0}, {0, 110}, {600, 50});
   LobbyLook::AddBackToHome(*screen);
@@ -218,7 +219,7 @@ eng::GameObject* BuildFriendsScreen(eng::GameObject& parent) {
   auto* screen = LobbyLook::MakeScreen(parent, LudoLobbyNames::kFriendsScreen);
   auto* controller = screen->AddComponent<Friends>();
   BuildRoomSize(*screen, controller);
-  auto* sheet = LobbyLook::MakeSheet(*screen, "BG", "Play with Friends", 900);
+  auto* sheet = LobbyLook::MakeSheet(*screen, PopupKit::kBox, "Play with Friends", 900);
   AddTabs(*sheet, controller);
   LobbyLook::AddCaption(*sheet, "Your colour", -240);
   auto* colours = LobbyLook::AddColourChoices(*sheet, -340);

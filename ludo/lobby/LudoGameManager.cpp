@@ -56,9 +56,9 @@ void LudoGameManager::Awake() {
   gameTypeSelection = Child(localScreen.get(), "SelectGame");
   singleMode = Child(localScreen.get(), "SelectPlayerForSingleType");
   teamUpMode = Child(localScreen.get(), "SelectPlayerForTeamUp");
-  computerSelection = Child(computerScreen.get(), "BG");
-  onlineSelection = Child(onlineMultiplayer.get(), "BG");
-  playwithfriendsSelection = Child(playWithFriends.get(), "BG");
+  computerSelection = PopupKit::Box(computerScreen.get());
+  onlineSelection = PopupKit::Box(onlineMultiplayer.get());
+  playwithfriendsSelection = PopupKit::Box(playWithFriends.get());
   settingBG = PopupKit::Box(settingScreen.get());
   staticticBG = PopupKit::Box(stasticsScreen.get());
   exitPopUpBG = PopupKit::Box(exitPopUp.get());
@@ -157,7 +157,7 @@ void LudoGameManager::onClickBackToHome() {
 void LudoGameManager::onClickOkayALert() { PopupKit::Dismiss(AlertPopup.get()); }
 
 void LudoGameManager::onClickOkChipsButton() {
-  for (auto* object : {chipsOver.get(), Child(chipsOver.get(), "BG"), onlineMultiplayer.get(), onlineSelection.get(),
+  for (auto* object : {chipsOver.get(), PopupKit::Box(chipsOver.get()), onlineMultiplayer.get(), onlineSelection.get(),
                        playWithFriends.get(), playwithfriendsSelection.get(), selectPlayerInPlayFriends.get()})
     SetScale(object, 0);
 }

@@ -10,13 +10,14 @@
 #include "ludo/lobby/LudoLobbyNames.h"
 #include "ludo/protocol/LudoRequests.h"
 #include "shell/kit/LobbyServices.h"
+#include "shell/kit/PopupKit.h"
 #include "shell/kit/SendRequest.h"
 
 using Lookup::At;
 
 void OnlineController::Awake() {
   Inst = this;
-  eng::GameObject* bg = gameObject().Find("BG");
+  eng::GameObject* bg = gameObject().Find(PopupKit::kBox);
   twoPlayerBtn = At<eng::Image>(bg, "PlayerSelection/TwoPlayer/SelectBtn");
   fourPlayerBtn = At<eng::Image>(bg, "PlayerSelection/FourPlayer/SelectBtn");
   colours.Find(bg);

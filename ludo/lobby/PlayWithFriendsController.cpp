@@ -16,6 +16,7 @@
 #include "ludo/lobby/RoomCode.h"
 #include "ludo/protocol/LudoRequests.h"
 #include "shell/kit/LobbyServices.h"
+#include "shell/kit/PopupKit.h"
 #include "shell/kit/SendRequest.h"
 
 namespace {
@@ -27,7 +28,7 @@ using Lookup::SetScale;
 
 void PlayWithFriendsController::Awake() {
   Inst = this;
-  eng::GameObject* bg = gameObject().Find("BG");
+  eng::GameObject* bg = gameObject().Find(PopupKit::kBox);
   colours.Find(bg);
   creatRoom = Lookup::Child(bg, "CreateRoomScreen");
   joinRoom = Lookup::Child(bg, "JoinRoomScreen");
@@ -87,7 +88,7 @@ void PlayWithFriendsController::ChooseSize(PlayerSelection size) {
 void PlayWithFriendsController::ShowPanel(bool create) {
   SetScale(creatRoom.get(), create ? 1 : 0);
   SetScale(joinRoom.get(), create ? 0 : 1);
-  eng::GameObject* bg = gameObject().Find("BG");
+  eng::GameObject* bg = gameObject().Find(PopupKit::kBox);
   SetScale(Lookup::Child(bg, std::string("createRoom/") + kTabMarker), create ? 1 : 0);
   SetScale(Lookup::Child(bg, std::string("joinroom/") + kTabMarker), create ? 0 : 1);
 }
@@ -178,10 +179,10 @@ void PlayWithFriendsController::OpenWaitforPlayerPopup() {
   if (!screen) return eng::LogWarning("PlayWithFriendsController: no waiting screen to open");
   SetScale(screen, 1);
   if (auto* lobby = LudoGameManager::Inst) {
-    lobby->backToHomeSelection = screen->Find("BG");
+    lobby->backToHomeSelection = screen->Find(PopupKit::kBox);
     lobby->OpenPanelWithAnim(lobby->backToHomeSelection.get());
     lobby->OpenButtonsWithAnim(screen->Find(LudoGameManager::kBackToHome));
   }
   SetScale(&gameObject(), 0);
-  SetScale(gameObject().Find("BG"), 0);
+  SetScale(gameObject().Find(PopupKit::kBox), 0);
 }

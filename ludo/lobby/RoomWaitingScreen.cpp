@@ -8,10 +8,11 @@
 #include "engine/ui/Text.h"
 #include "ludo/lobby/Lookup.h"
 #include "ludo/lobby/RoomSlots.h"
+#include "shell/kit/PopupKit.h"
 #include "shell/picture/IMGLoader.h"
 
 void RoomWaitingScreen::Awake() {
-  eng::GameObject* bg = gameObject().Find("BG");
+  eng::GameObject* bg = gameObject().Find(PopupKit::kBox);
   entryAmountText = Lookup::At<eng::Text>(bg, "EntryAmountText");
   for (int slot = 0; slot < 4; ++slot) {
     const std::string path = "AllProfile/Player" + std::to_string(slot + 1);

@@ -6,6 +6,7 @@
 #include "ludo/lobby/LobbyLook.h"
 #include "ludo/lobby/LudoLobbyNames.h"
 #include "ludo/lobby/OnlineController.h"
+#include "shell/kit/PopupKit.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ eng::GameObject* AddPlay(eng::GameObject& sheet) {
 eng::GameObject* BuildOnlineScreen(eng::GameObject& parent) {
   auto* screen = LobbyLook::MakeScreen(parent, LudoLobbyNames::kOnlineScreen);
   auto* controller = screen->AddComponent<OnlineController>();
-  auto* sheet = LobbyLook::MakeSheet(*screen, "BG", "Play Online", 920);
+  auto* sheet = LobbyLook::MakeSheet(*screen, PopupKit::kBox, "Play Online", 920);
   AddCountChoices(*sheet, controller, -200);
   AddColours(*sheet, controller, -390);
   LobbyLook::AddCaption(*sheet, "Entry fee", -540);
@@ -57,7 +58,7 @@ eng::GameObject* BuildOnlineScreen(eng::GameObject& parent) {
 eng::GameObject* BuildComputerScreen(eng::GameObject& parent) {
   auto* screen = LobbyLook::MakeScreen(parent, LudoLobbyNames::kComputerScreen);
   auto* controller = screen->AddComponent<ComputerScreenController>();
-  auto* sheet = LobbyLook::MakeSheet(*screen, "BG", "Play vs Computer", 720);
+  auto* sheet = LobbyLook::MakeSheet(*screen, PopupKit::kBox, "Play vs Computer", 720);
   AddCountChoices(*sheet, controller, -200);
   AddColours(*sheet, controller, -390);
   OnTap(*AddPlay(*sheet), *controller, &ComputerScreenController::onclickPlayNowBtn);

@@ -12,8 +12,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "shell/anim/PanelAnimations.h"
-#include "shell/kit/SendRequest.h"
 #include "shell/kit/LobbyServices.h"
+#include "shell/kit/PopupKit.h"
+#include "shell/kit/SendRequest.h"
 #include "shell/picture/IMGLoader.h"
 #include "tambola/lobby/TambolaLobbyNames.h"
 #include "tambola/lobby/TicketManager.h"
@@ -125,7 +126,7 @@ void TambolaGameManager::onClickOkayALert() { PopupKit::Dismiss(AlertPopup.get()
 
 void TambolaGameManager::onClickOkChipsButton() {
   Scale(chipsOver, 0);
-  if (auto* bg = Child(chipsOver, "BG")) bg->rect().SetScale(0);
+  if (auto* bg = Child(chipsOver, PopupKit::kBox)) bg->rect().SetScale(0);
   Scale(TicketScreen, 0);
   Scale(partyScreen, 0);
   for (const char* name : {"WaitingFoPlayers", "EndGamePoup", "CreatePopup", "JoinPopup"})

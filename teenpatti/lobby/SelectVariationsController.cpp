@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "shell/anim/PanelAnimations.h"
 #include "shell/kit/LobbyServices.h"
+#include "shell/kit/PopupKit.h"
 #include "shell/kit/SendRequest.h"
 #include "teenpatti/lobby/TeenPattiLobbyNames.h"
 #include "teenpatti/protocol/TeenPattiRequests.h"
@@ -31,6 +32,6 @@ void SelectVariationsController::onClickButtons(const std::string& btnName) {
 }
 
 void SelectVariationsController::onCloseBtn() {
-  PanelAnimations::ClosePanelWithAnim(gameObject().Find("BG"));
+  PanelAnimations::ClosePanelWithAnim(gameObject().Find(PopupKit::kBox));
   gameObject().rect().SetScale(0);
 }

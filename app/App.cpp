@@ -16,7 +16,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/platform/SignInPlugin.h"
 #include "engine/time/Time.h"
-#include "shell/loading/LudoLoading.h"
+#include "shell/loading/LoadingOverlay.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ bool App::prepareDataDir() {
 }
 
 void App::setUpPlatform() {
-  LudoLoading::answerTimeout = options_.answerTimeout;
+  LoadingOverlay::answerTimeout = options_.answerTimeout;
   if (dataDirReady_) eng::Settings::Open(eng::DataDir::path());
   eng::Reachability::SetMode(eng::Reachability::ParseMode(options_.reachability).value_or(eng::ReachabilityMode::Auto));
   eng::TlsConfig::SetCaFile(options_.caFile);

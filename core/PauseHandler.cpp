@@ -35,7 +35,7 @@ bool AtTable(const std::string& scene) {
 // chosen, whatever table is showing.
 bool LocalGame() { return GS::Inst && GS::Inst->gameType == GS::GameType::OFFLINELOCAL; }
 
-auto& Overlay() { return SocketEventReceiver::screens.LudoLoading; }
+auto& Overlay() { return SocketEventReceiver::screens.LoadingOverlay; }
 
 void Skipped(const char* step) { eng::LogWarning(std::string("pause handling: ") + step + " not in this scene, skipped"); }
 

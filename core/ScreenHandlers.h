@@ -12,9 +12,9 @@ struct ScreenHandlers : HandlerSlots {
   }
 
   struct {
-    TextSlot OpenLoadingScreen{Table(), "LudoLoading::OpenLoadingScreen"};
-    CallSlot CloseLoadingScreen{Table(), "LudoLoading::CloseLoadingScreen"};
-  } LudoLoading;
+    TextSlot OpenLoadingScreen{Table(), "LoadingOverlay::OpenLoadingScreen"};
+    CallSlot CloseLoadingScreen{Table(), "LoadingOverlay::CloseLoadingScreen"};
+  } LoadingOverlay;
   struct {
     DataSlot OnClickReceiveSPError{Table(), "Login::OnClickReceiveSPError"};
   } Login;
@@ -25,6 +25,6 @@ struct ScreenHandlers : HandlerSlots {
     DataSlot OnReceive_PD_Event{Table(), "CoinStoreController::OnReceive_PD_Event"};
   } CoinStoreController;
   struct {
-    DataSlot OnReceiveMPData{Table(), "LudoStatictisController::OnReceiveMPData"};
-  } LudoStatictisController;
+    DataSlot OnReceiveMPData{Table(), "StatisticsController::OnReceiveMPData"};
+  } StatisticsController;
 };

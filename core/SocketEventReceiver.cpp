@@ -38,10 +38,10 @@ bool overlayOpenedByHandler = false;
 
 void SocketEventReceiver::OpenOverlay() {
   overlayOpenedByHandler = true;
-  Screens().LudoLoading.OpenLoadingScreen(kPleaseWait);
+  Screens().LoadingOverlay.OpenLoadingScreen(kPleaseWait);
 }
 
-void SocketEventReceiver::CloseOverlay() { Screens().LudoLoading.CloseLoadingScreen(); }
+void SocketEventReceiver::CloseOverlay() { Screens().LoadingOverlay.CloseLoadingScreen(); }
 
 void SocketEventReceiver::InstallRows() {
   EventDispatcher::For("core")
@@ -55,7 +55,7 @@ void SocketEventReceiver::InstallRows() {
             PassOnToScene("ERROR", d);
           })
       .On("WC", [](const Json& d) { Receiver().RoomAlert(d); })
-      .On("MP", [](const Json& d) { Screens().LudoStatictisController.OnReceiveMPData(d); })
+      .On("MP", [](const Json& d) { Screens().StatisticsController.OnReceiveMPData(d); })
       .On("PD", [](const Json& d) { Screens().CoinStoreController.OnReceive_PD_Event(d); })
       .On("RTS", [](const Json&) { CloseOverlay(); })
       .On("SETTING", [](const Json& d) { Receiver().SET_SETTING_DATA(d); });

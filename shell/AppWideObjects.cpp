@@ -10,7 +10,7 @@
 #include "core/SocketHandler.h"
 #include "core/SocketIOComponent.h"
 #include "engine/scene/GameObject.h"
-#include "shell/loading/LoadingOverlay.h"
+#include "shell/loading/LoadingOverlayView.h"
 #include "shell/login/GoogleLoginListener.h"
 #include "shell/login/LoginProccess.h"
 #include "shell/share/ShareController.h"

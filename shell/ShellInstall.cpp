@@ -5,12 +5,12 @@
 #include "core/SocketEventReceiver.h"
 #include "engine/scene/SceneManager.h"
 #include "shell/dashboard/GameSelectionScene.h"
-#include "shell/loading/LudoLoading.h"
+#include "shell/loading/LoadingOverlay.h"
 #include "shell/login/Login.h"
 #include "shell/login/LoginProccess.h"
 #include "shell/login/LoginScene.h"
 #include "shell/splash/SplaceScene.h"
-#include "shell/stats/LudoStatictisController.h"
+#include "shell/stats/StatisticsController.h"
 #include "shell/store/CoinStoreController.h"
 
 namespace shell {
@@ -24,12 +24,12 @@ void Install(eng::SceneManager& scenes, const DeploymentConfig& deployment) {
 
 void BindSlots() {
   auto& s = SocketEventReceiver::screens;
-  s.LudoLoading.OpenLoadingScreen.BindInst(&LudoLoading::OpenLoadingScreen);
-  s.LudoLoading.CloseLoadingScreen.BindInst(&LudoLoading::CloseLoadingScreen);
+  s.LoadingOverlay.OpenLoadingScreen.BindInst(&LoadingOverlay::OpenLoadingScreen);
+  s.LoadingOverlay.CloseLoadingScreen.BindInst(&LoadingOverlay::CloseLoadingScreen);
   s.Login.OnClickReceiveSPError.BindInst(&Login::OnClickReceiveSPError);
   s.LoginProccess.SetUlt.BindInst(&LoginProccess::SetUlt);
   s.CoinStoreController.OnReceive_PD_Event.BindInst(&CoinStoreController::OnReceive_PD_Event);
-  s.LudoStatictisController.OnReceiveMPData.BindInst(&LudoStatictisController::OnReceiveMPData);
+  s.StatisticsController.OnReceiveMPData.BindInst(&StatisticsController::OnReceiveMPData);
 }
 
 }  // namespace shell

@@ -20,7 +20,7 @@
 #include "ludo/table/LudoMatchController.h"
 #include "ludo/table/LudoPlayer.h"
 #include "ludo/table/Players.h"
-#include "shell/loading/LudoLoading.h"
+#include "shell/loading/LoadingOverlay.h"
 
 namespace {
 
@@ -147,7 +147,7 @@ void OfflinePlaying::SetTAD() {
   // Yards nobody plays hide their seat's panel; they keep player -1 and never take a turn.
   for (auto* y : mc->yards())
     if (y->player < 0) y->DisableplayerProfile();
-  if (auto* overlay = LudoLoading::Inst) overlay->CloseLoadingScreen();
+  if (auto* overlay = LoadingOverlay::Inst) overlay->CloseLoadingScreen();
   SetUTS(0);
 }
 

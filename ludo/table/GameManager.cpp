@@ -20,7 +20,7 @@
 #include "ludo/table/LudoReferee.h"
 #include "ludo/table/Players.h"
 #include "shell/anim/PanelAnimations.h"
-#include "shell/loading/LudoLoading.h"
+#include "shell/loading/LoadingOverlay.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/sound/WinningSound.h"
 
@@ -56,7 +56,7 @@ void GameManager::onClickButtons(const std::string& btnName) {
     isWinner = false;
     if (SocketHandler::Inst && SocketEventManager::Inst)
       SocketHandler::Inst->SendData(SocketEventManager::Inst->SEND_LT_DATA());
-    if (auto* overlay = LudoLoading::Inst) overlay->OpenLoadingScreen("Please wait..");
+    if (auto* overlay = LoadingOverlay::Inst) overlay->OpenLoadingScreen("Please wait..");
     StartCoroutine(LoadScene(SceneNames::LudoDashBoard));
   } else if (btnName == "exitNo") {
     PanelAnimations::ClosePanelWithAnim(exitPopUpBG.get());

@@ -17,7 +17,7 @@
 #include "ludo/table/LudoMatchController.h"
 #include "ludo/table/LudoTypes.h"
 #include "ludo/table/Players.h"
-#include "shell/loading/LudoLoading.h"
+#include "shell/loading/LoadingOverlay.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ void LudoBoardController::Awake() {
 }
 
 void LudoBoardController::Start() {
-  if (auto* overlay = LudoLoading::Inst) overlay->OpenLoadingScreen("Please wait..");
+  if (auto* overlay = LoadingOverlay::Inst) overlay->OpenLoadingScreen("Please wait..");
   // The device's screen, not the canvas, whose shape is fixed: a squat screen shrinks the board.
   const auto screen = eng::Screen::displaySize();
   const float scale = ScaleForScreen(static_cast<int>(screen.y), static_cast<int>(screen.x));

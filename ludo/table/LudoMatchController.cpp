@@ -29,7 +29,7 @@
 #include "ludo/table/LudoReferee.h"
 #include "ludo/table/LudoTableEvents.h"
 #include "ludo/table/Players.h"
-#include "shell/loading/LudoLoading.h"
+#include "shell/loading/LoadingOverlay.h"
 #include "shell/sound/SoundManager.h"
 
 namespace {
@@ -39,7 +39,7 @@ bool Classic() { return Mode() == GS::GameMode::CLASSIC; }
 int OwnSeat() { return GS::Inst ? GS::Inst->userinfo.Player_Seat : 0; }
 
 void CloseOverlay() {
-  if (auto* overlay = LudoLoading::Inst) overlay->CloseLoadingScreen();
+  if (auto* overlay = LoadingOverlay::Inst) overlay->CloseLoadingScreen();
 }
 
 void ForEachToken(LudoHomeController* yard, const std::function<void(LudoPlayer&)>& fn) {

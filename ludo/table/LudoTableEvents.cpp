@@ -10,7 +10,7 @@
 #include "ludo/table/LudoMatchController.h"
 #include "ludo/table/LudoReferee.h"
 #include "ludo/table/LudoTableContext.h"
-#include "shell/loading/LudoLoading.h"
+#include "shell/loading/LoadingOverlay.h"
 #include "shell/sound/SoundManager.h"
 
 namespace {
@@ -23,7 +23,7 @@ GS& State() { return *GS::Inst; }
 bool Entry(const EventEnvelope& e) { return e.is_object() && !e.empty(); }
 
 void CloseOverlay() {
-  if (auto* overlay = LudoLoading::Inst) overlay->CloseLoadingScreen();
+  if (auto* overlay = LoadingOverlay::Inst) overlay->CloseLoadingScreen();
 }
 
 void SetMusic(bool on) {

@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "shell/anim/PanelAnimations.h"
 #include "shell/kit/SendRequest.h"
-#include "shell/loading/LudoLoading.h"
+#include "shell/loading/LoadingOverlay.h"
 #include "shell/login/LoginProccess.h"
 #include "shell/sound/SoundManager.h"
 
@@ -20,7 +20,7 @@ void Send(EventEnvelope (SocketEventManager::*build)()) {
 }
 
 void OpenOverlay() {
-  if (auto* overlay = LudoLoading::Inst) overlay->OpenLoadingScreen(LudoLoading::kPleaseWait);
+  if (auto* overlay = LoadingOverlay::Inst) overlay->OpenLoadingScreen(LoadingOverlay::kPleaseWait);
 }
 
 void SetUsable(const eng::Ref<eng::Button>& button, bool usable) {
@@ -42,7 +42,7 @@ void GameSelectionController::Start() {
   SetUsable(teenpatti, gs && gs->TeenpattiStatus);
   // The sign-in answer opens the overlay before it loads the dashboard; nothing else would
   // take it away, and it would cover the dashboard for good.
-  if (auto* overlay = LudoLoading::Inst) overlay->CloseLoadingScreen();
+  if (auto* overlay = LoadingOverlay::Inst) overlay->CloseLoadingScreen();
 }
 
 void GameSelectionController::OnDestroy() {
@@ -93,7 +93,7 @@ eng::Routine GameSelectionController::loadScene(std::string sceneName) {
     co_return;
   }
   eng::LogError("GameSelectionController: this build has no scene " + sceneName);
-  if (auto* overlay = LudoLoading::Inst) overlay->CloseLoadingScreen();
+  if (auto* overlay = LoadingOverlay::Inst) overlay->CloseLoadingScreen();
   OpenPanelWithAnim(unavailable.get());
 }
 

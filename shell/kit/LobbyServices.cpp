@@ -1,16 +1,16 @@
 #include "shell/kit/LobbyServices.h"
 
-#include "shell/loading/LudoLoading.h"
+#include "shell/loading/LoadingOverlay.h"
 #include "shell/sound/SoundManager.h"
 
 namespace LobbyServices {
 
 void OpenOverlay() {
-  if (auto* overlay = LudoLoading::Inst) overlay->OpenLoadingScreen(LudoLoading::kPleaseWait);
+  if (auto* overlay = LoadingOverlay::Inst) overlay->OpenLoadingScreen(LoadingOverlay::kPleaseWait);
 }
 
 void CloseOverlay() {
-  if (auto* overlay = LudoLoading::Inst) overlay->CloseLoadingScreen();
+  if (auto* overlay = LoadingOverlay::Inst) overlay->CloseLoadingScreen();
 }
 
 void Click() {

@@ -14,7 +14,7 @@
 
 namespace {
 
-void CloseOverlay() { SocketEventReceiver::screens.LudoLoading.CloseLoadingScreen(); }
+void CloseOverlay() { SocketEventReceiver::screens.LoadingOverlay.CloseLoadingScreen(); }
 
 }  // namespace
 

@@ -13,7 +13,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "shell/loading/LudoLoading.h"
+#include "shell/loading/LoadingOverlay.h"
 #include "shell/login/GoogleLoginListener.h"
 #include "shell/kit/SendRequest.h"
 #include "shell/share/WebViewLoad.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-auto& Overlay() { return SocketEventReceiver::screens.LudoLoading; }
+auto& Overlay() { return SocketEventReceiver::screens.LoadingOverlay; }
 
 std::string TextOf(const eng::Ref<eng::InputField>& field) {
   auto* f = field.get();
@@ -87,10 +87,10 @@ void Login::GuestSignIn() {
 
 // Without an answer the overlay goes and the player is back on this screen, the fields as typed.
 void Login::WaitForAnswer() {
-  auto* overlay = LudoLoading::Inst;
+  auto* overlay = LoadingOverlay::Inst;
   if (!overlay) return;
   overlay->OpenLoadingScreen(kPleaseWait, [] {
-    if (auto* screen = Login::Inst) screen->ShowMessage(LudoLoading::kNoAnswer);
+    if (auto* screen = Login::Inst) screen->ShowMessage(LoadingOverlay::kNoAnswer);
   });
 }
 

@@ -71,7 +71,7 @@ void LoginProccess::CheckAndLogin() {
 void LoginProccess::LoginGuest() {
   if (Ult.empty()) {
     eng::LogInfo("FIRSTT LOGIN::::>>>>>>.");
-    SocketEventReceiver::screens.LudoLoading.OpenLoadingScreen(kPleaseWait);
+    SocketEventReceiver::screens.LoadingOverlay.OpenLoadingScreen(kPleaseWait);
     StartCoroutine(loadScene(SceneNames::Login));
     return;
   }

@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "shell/look/ButtonBinding.h"
 #include "shell/look/Widgets.h"
-#include "shell/stats/LudoStatictisController.h"
+#include "shell/stats/StatisticsController.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ eng::GameObject* BuildStatisticsPopup(eng::GameObject& parent) {
   auto* layout = rows->AddComponent<eng::LayoutGroup>(eng::LayoutGroup::Kind::Vertical, 10.0f);
   layout->stretchChildren = true;
 
-  auto* controller = popup->AddComponent<LudoStatictisController>();
+  auto* controller = popup->AddComponent<StatisticsController>();
   controller->userName = AddRow(*rows, "UserName", "Name");
   controller->chips = AddRow(*rows, "Chips", "Chips");
   controller->nationality = AddRow(*rows, "Country", "Country");
@@ -47,7 +47,7 @@ eng::GameObject* BuildStatisticsPopup(eng::GameObject& parent) {
 
   auto* share = MakeButton(*content, "Share", "Share", ButtonStyle::Secondary);
   share->rect().Place({0.5f, 0}, {0, Theme::ButtonHeight / 2}, {320, Theme::ButtonHeight});
-  OnTap(*share, *controller, &LudoStatictisController::OnShareClick);
-  OnTap(*popup->Find("TitleBar/Close"), *controller, &LudoStatictisController::onClickClose);
+  OnTap(*share, *controller, &StatisticsController::OnShareClick);
+  OnTap(*popup->Find("TitleBar/Close"), *controller, &StatisticsController::onClickClose);
   return popup;
 }

@@ -9,7 +9,7 @@
 #include "core/GS.h"
 #include "core/SeatEntries.h"
 #include "engine/platform/Log.h"
-#include "shell/loading/LudoLoading.h"
+#include "shell/loading/LoadingOverlay.h"
 #include "shell/sound/SoundManager.h"
 #include "tambola/claims/Prizes.h"
 #include "tambola/claims/WinningController.h"
@@ -191,7 +191,7 @@ void TableSnapshots::set_RJTT_GTI_Data(const Json& data) {
   } catch (const ReadError& e) {
     // The table's exit stays in reach: no wait is left over a snapshot that could not be applied.
     eng::LogWarning(std::string("RJTT not applied: ") + e.what());
-    if (auto* overlay = LudoLoading::Inst) overlay->CloseLoadingScreen();
+    if (auto* overlay = LoadingOverlay::Inst) overlay->CloseLoadingScreen();
   }
 }
 

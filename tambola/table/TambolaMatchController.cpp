@@ -21,7 +21,7 @@
 #include "engine/ui/Text.h"
 #include "shell/anim/PanelAnimations.h"
 #include "shell/kit/SendRequest.h"
-#include "shell/loading/LudoLoading.h"
+#include "shell/loading/LoadingOverlay.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/sound/WinningSound.h"
 #include "tambola/claims/Prizes.h"
@@ -69,7 +69,7 @@ void SetButton(const eng::Ref<eng::Image>& image, bool on) {
 std::string Sprite(const std::string& name) { return "Tambola/" + name; }
 
 void OpenOverlay() {
-  if (auto* overlay = LudoLoading::Inst) overlay->OpenLoadingScreen(LudoLoading::kPleaseWait);
+  if (auto* overlay = LoadingOverlay::Inst) overlay->OpenLoadingScreen(LoadingOverlay::kPleaseWait);
 }
 
 }  // namespace
@@ -309,7 +309,7 @@ void TambolaMatchController::OnReceiveCLAIM(const EventEnvelope& data) {
 void TambolaMatchController::OnReceiveWINT(const EventEnvelope& data) {
   isWinner = true;
   // The result ends a rejoin's wait as well: no "CN" may come after it.
-  if (auto* overlay = LudoLoading::Inst) overlay->CloseLoadingScreen();
+  if (auto* overlay = LoadingOverlay::Inst) overlay->CloseLoadingScreen();
   const std::string chipsText = BasicStuff::Read(data, "chips");
   const int chips = BasicStuff::ToInt(BasicStuff::At(data, "chips"));
   if (auto* text = winChips.get()) text->text = chipsText;

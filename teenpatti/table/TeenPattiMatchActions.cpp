@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/anim/PanelAnimations.h"
-#include "shell/loading/LudoLoading.h"
+#include "shell/loading/LoadingOverlay.h"
 #include "shell/sound/SoundManager.h"
 #include "teenpatti/protocol/TeenPattiRequests.h"
 #include "teenpatti/table/TableLook.h"
@@ -83,7 +83,7 @@ void TeenPattiMatchController::OnClickButtons(const std::string& btnName) {
     OpenPanelWithAnim(exitPopUpBG.get());
   } else if (btnName == "exitYes") {
     Send(TeenPattiRequests::SEND_BL_DATA());
-    if (auto* overlay = LudoLoading::Inst) overlay->OpenLoadingScreen(LudoLoading::kPleaseWait);
+    if (auto* overlay = LoadingOverlay::Inst) overlay->OpenLoadingScreen(LoadingOverlay::kPleaseWait);
     StartCoroutine(LoadScene(SceneNames::TeenPattiDashBoard));
   } else if (btnName == "exitNo") {
     ClosePanelWithAnim(exitPopUpBG.get());

@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "shell/loading/LudoLoading.h"
+#include "shell/loading/LoadingOverlay.h"
 #include "teenpatti/table/CardCode.h"
 #include "teenpatti/table/TableLook.h"
 #include "teenpatti/table/TeenPattiMatchController.h"
@@ -29,7 +29,7 @@ const EventEnvelope& Players(const EventEnvelope& data) {
 }
 
 void CloseOverlay() {
-  if (auto* overlay = LudoLoading::Inst) overlay->CloseLoadingScreen();
+  if (auto* overlay = LoadingOverlay::Inst) overlay->CloseLoadingScreen();
 }
 
 // Closes the loading overlay however the snapshot handler ends, a bad value included.
@@ -273,6 +273,6 @@ void TeenPattiMatchController::OnReceiveRemove_USER(const EventEnvelope& data) {
   TableLook::Hide(seat->Cards.get());
   for (int i = 0; i < TeenPattiPlayerController::kSlots; ++i) TableLook::Hide(seat->slot(i));
   if (!me) return;
-  if (auto* overlay = LudoLoading::Inst) overlay->OpenLoadingScreen(LudoLoading::kPleaseWait);
+  if (auto* overlay = LoadingOverlay::Inst) overlay->OpenLoadingScreen(LoadingOverlay::kPleaseWait);
   StartCoroutine(LoadScene(SceneNames::TeenPattiDashBoard));
 }

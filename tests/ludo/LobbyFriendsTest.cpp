@@ -19,7 +19,7 @@
 #include "ludo/lobby/LudoGameManager.h"
 #include "ludo/lobby/PlayWithFriendsController.h"
 #include "ludo/lobby/RoomCode.h"
-#include "shell/loading/LudoLoading.h"
+#include "shell/loading/LoadingOverlay.h"
 #include "shell/share/ShareController.h"
 #include "tests/ludo/LobbyFixture.h"
 #include "tests/support/ClientRun.h"
@@ -78,14 +78,14 @@ TEST_F(LobbyFriendsTest, NextAsksForTheFeesAndCreateSendsTheDrawnCode) {
   eng::Random::Seed(42);
   Tap("Create");
   EXPECT_EQ(friends().playerFriendState, State::Create);
-  EXPECT_TRUE(LudoLoading::Inst->showing());
+  EXPECT_TRUE(LoadingOverlay::Inst->showing());
   EXPECT_EQ(TakeRequests(), Requests{R"({"en":"CPT","data":{"uid":"u-17","bv":500,"ms":3,"rn":")" + code +
                                      R"(","token":"red"}})"});
   EXPECT_EQ(Text(std::string(kCreate) + "/BG/RoomCodeBg/Code"), code);
   EXPECT_EQ(Text(std::string(kCreate) + "/BG/EntryAmountText"), "Entry Amount : 500");
 
   Seat(0);
-  EXPECT_FALSE(LudoLoading::Inst->showing());
+  EXPECT_FALSE(LoadingOverlay::Inst->showing());
   EXPECT_TRUE(Visible(std::string(kCreate) + "/BG"));
   EXPECT_TRUE(Find("PlayWithFriendsScreen")->rect().hidden());
 }
@@ -95,7 +95,7 @@ TEST_F(LobbyFriendsTest, CreateBeforeTheFeeListSendsNothing) {
   Tap("NextBtn");
   TakeRequests();
   Tap("Create");
-  EXPECT_FALSE(LudoLoading::Inst->showing());
+  EXPECT_FALSE(LoadingOverlay::Inst->showing());
   EXPECT_TRUE(TakeRequests().empty());
   friends().onClickPlusBtn();
   EXPECT_TRUE(TakeRequests().empty());
@@ -315,18 +315,18 @@ TEST_F(LobbyFriendsTest, ResumeRestoresTheSecondsLeft) {
   UtcText::SetSource([now] { return now; });
   eng::Settings::SetInt(SettingsKeys::startSec, create().Startsec);
   eng::Settings::SetString(SettingsKeys::Timer, UtcText::Format(now - std::chrono::seconds(10)));
-  LudoLoading::Inst->OpenLoadingScreen(LudoLoading::kPleaseWait);
+  LoadingOverlay::Inst->OpenLoadingScreen(LoadingOverlay::kPleaseWait);
   EXPECT_TRUE(PauseSteps::screens.CreateSearchingPlayer.DisplayCurrentSec());
-  EXPECT_FALSE(LudoLoading::Inst->showing());
+  EXPECT_FALSE(LoadingOverlay::Inst->showing());
   EXPECT_EQ(Timer(), "15S");
   app.Frame();
   EXPECT_GT(create().timerFill.get()->fillAmount, 0.99);
 
   Inject("PTT", {{"time", 25}});
   eng::Settings::SetString(SettingsKeys::Timer, "not a time");
-  LudoLoading::Inst->OpenLoadingScreen(LudoLoading::kPleaseWait);
+  LoadingOverlay::Inst->OpenLoadingScreen(LoadingOverlay::kPleaseWait);
   create().DisplayCurrentSec();
-  EXPECT_FALSE(LudoLoading::Inst->showing());
+  EXPECT_FALSE(LoadingOverlay::Inst->showing());
   EXPECT_EQ(Timer(), "25S");
 
   eng::Settings::SetString(SettingsKeys::Timer, UtcText::Format(now - std::chrono::seconds(40)));
@@ -348,7 +348,7 @@ TEST_F(LobbyFriendsTest, PauseInTheLobbyKeepsTheCountdown) {
   app.engine.SetPaused(false);
   app.Frame();
   EXPECT_EQ(Timer(), "15S");
-  EXPECT_FALSE(LudoLoading::Inst->showing());
+  EXPECT_FALSE(LoadingOverlay::Inst->showing());
   UtcText::SetSource(nullptr);
 }
 
@@ -395,14 +395,14 @@ TEST_F(LobbyFriendsTest, PlayAsksTheServerToStart) {
   Seat(0);
   TakeRequests();
   Tap(std::string(kCreate) + "/BG/Play");
-  EXPECT_TRUE(LudoLoading::Inst->showing());
+  EXPECT_TRUE(LoadingOverlay::Inst->showing());
   EXPECT_EQ(TakeRequests(), Requests{R"({"en":"PLAYL","data":{"tbid":"t-9","ms":3}})"});
   // No answer: the short message, then the room again, as every wait ends.
-  app.Advance(LudoLoading::answerTimeout + 0.1);
-  EXPECT_TRUE(LudoLoading::Inst->showing());
-  EXPECT_EQ(LudoLoading::Inst->text.get()->text, LudoLoading::kNoAnswer);
-  app.Advance(LudoLoading::kNoAnswerShown + 0.1);
-  EXPECT_FALSE(LudoLoading::Inst->showing());
+  app.Advance(LoadingOverlay::answerTimeout + 0.1);
+  EXPECT_TRUE(LoadingOverlay::Inst->showing());
+  EXPECT_EQ(LoadingOverlay::Inst->text.get()->text, LoadingOverlay::kNoAnswer);
+  app.Advance(LoadingOverlay::kNoAnswerShown + 0.1);
+  EXPECT_FALSE(LoadingOverlay::Inst->showing());
   EXPECT_TRUE(Visible(kCreate));
 }
 

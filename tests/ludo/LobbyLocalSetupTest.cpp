@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "ludo/lobby/LocalScreenController.h"
-#include "shell/loading/LudoLoading.h"
+#include "shell/loading/LoadingOverlay.h"
 #include "tests/ludo/LobbyFixture.h"
 
 namespace {
@@ -120,7 +120,7 @@ TEST_F(LobbyLocalSetupTest, PlayStoresTheNamesAndOpensTheTable) {
   app.gs->offlinedata.ThreeplayerName = "earlier";
   ASSERT_TRUE(app.Tap(std::string(kSingle) + "/Play"));
   app.Frame();
-  EXPECT_TRUE(LudoLoading::Inst->showing());
+  EXPECT_TRUE(LoadingOverlay::Inst->showing());
   EXPECT_EQ(app.gs->gameType, GS::GameType::OFFLINELOCAL);
   EXPECT_EQ(app.gs->offlinedata.FirstplayerName, "Asha");
   EXPECT_EQ(app.gs->offlinedata.TwoplayerName, "");

@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ludo/lobby/OnlineController.h"
-#include "shell/loading/LudoLoading.h"
+#include "shell/loading/LoadingOverlay.h"
 #include "tests/ludo/LobbyFixture.h"
 
 namespace {
@@ -74,8 +74,8 @@ TEST_F(LobbyTableSetupTest, OnlinePlayAsksOnceForATableAndIsUsableAgainAfterThre
   TakeRequests();
   EXPECT_TRUE(app.Tap(std::string(kOnline) + "PlayButton"));
   app.Frame();
-  EXPECT_TRUE(LudoLoading::Inst->showing());
-  LudoLoading::Inst->CloseLoadingScreen();
+  EXPECT_TRUE(LoadingOverlay::Inst->showing());
+  LoadingOverlay::Inst->CloseLoadingScreen();
   EXPECT_FALSE(app.Tap(std::string(kOnline) + "PlayButton"));
   EXPECT_EQ(TakeRequests(), Requests{Ftaj(500, 2, "yellow")});
   app.Advance(OnlineController::kPlayLock + 0.1);
@@ -88,7 +88,7 @@ TEST_F(LobbyTableSetupTest, OnlineBeforeTheFeeListSendsNothing) {
   Tap(std::string(kOnline) + "PlayerSelection/FourPlayer/fourPlayer");
   Tap(std::string(kOnline) + "PlayButton");
   EXPECT_TRUE(TakeRequests().empty());
-  EXPECT_FALSE(LudoLoading::Inst->showing());
+  EXPECT_FALSE(LoadingOverlay::Inst->showing());
 }
 
 TEST_F(LobbyTableSetupTest, ComputerAsksForAFreeTableEveryTap) {
@@ -100,8 +100,8 @@ TEST_F(LobbyTableSetupTest, ComputerAsksForAFreeTableEveryTap) {
   EXPECT_TRUE(TakeRequests().empty());
   EXPECT_TRUE(app.Tap(std::string(kComputer) + "PlayButton"));
   app.Frame();
-  EXPECT_TRUE(LudoLoading::Inst->showing());
-  LudoLoading::Inst->CloseLoadingScreen();
+  EXPECT_TRUE(LoadingOverlay::Inst->showing());
+  LoadingOverlay::Inst->CloseLoadingScreen();
   EXPECT_TRUE(app.Tap(std::string(kComputer) + "PlayButton"));
   EXPECT_EQ(TakeRequests(), (Requests{Ftaj(0, 4, "red"), Ftaj(0, 4, "red")}));
 }

@@ -11,7 +11,7 @@
 #include "ludo/lobby/LudoGameManager.h"
 #include "ludo/lobby/OnlineController.h"
 #include "ludo/lobby/PlayWithFriendsController.h"
-#include "shell/loading/LudoLoading.h"
+#include "shell/loading/LoadingOverlay.h"
 #include "tests/ludo/LobbyFixture.h"
 
 namespace {
@@ -30,9 +30,9 @@ class LobbyTest : public LobbyFixture {
 };
 
 TEST_F(LobbyTest, LoadingTheLobbyEndsTheWaitBehindTheOverlay) {
-  LudoLoading::Inst->OpenLoadingScreen(LudoLoading::kPleaseWait);
+  LoadingOverlay::Inst->OpenLoadingScreen(LoadingOverlay::kPleaseWait);
   app.Load(SceneNames::LudoDashBoard);
-  EXPECT_FALSE(LudoLoading::Inst->showing());
+  EXPECT_FALSE(LoadingOverlay::Inst->showing());
 }
 
 TEST_F(LobbyTest, HeaderShowsThePlayer) {
@@ -98,7 +98,7 @@ TEST_F(LobbyTest, LeaveGoesToTheDashboardBehindTheOverlay) {
   Tap("Back");
   EXPECT_TRUE(app.Tap("exitYes"));
   app.Frame();
-  EXPECT_TRUE(LudoLoading::Inst->showing());
+  EXPECT_TRUE(LoadingOverlay::Inst->showing());
   app.Advance(0.2);
   EXPECT_EQ(app.Scene(), SceneNames::LudoDashBoard);
   app.Advance(0.2);
@@ -164,10 +164,10 @@ TEST_F(LobbyTest, FeeStepsStayWithinAShorterOrEmptyList) {
 }
 
 TEST_F(LobbyTest, RefusalAndChipsPopups) {
-  LudoLoading::Inst->OpenLoadingScreen(LudoLoading::kPleaseWait);
+  LoadingOverlay::Inst->OpenLoadingScreen(LoadingOverlay::kPleaseWait);
   Inject("FTAJ", {{"msg", "\"No table right now\""}});
   app.Advance(kSettle);
-  EXPECT_FALSE(LudoLoading::Inst->showing());
+  EXPECT_FALSE(LoadingOverlay::Inst->showing());
   EXPECT_TRUE(Visible("AlertPopup/BG"));
   EXPECT_EQ(Text("AlertPopup/BG/Message"), "No table right now");
   Tap(LudoGameManager::kOkayAlert);

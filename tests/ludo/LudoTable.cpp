@@ -15,7 +15,7 @@
 #include "ludo/table/LudoMatchController.h"
 #include "ludo/table/LudoPlayer.h"
 #include "ludo/table/Players.h"
-#include "shell/loading/LudoLoading.h"
+#include "shell/loading/LoadingOverlay.h"
 #include "tests/support/ClientRun.h"
 
 namespace {
@@ -80,7 +80,7 @@ void LudoTable::Seat(int own, const std::vector<int>& seats) {
   }
   mc().SETUP_Player();
   // The table set-up closes the overlay the board opened.
-  if (LudoLoading::Inst) LudoLoading::Inst->CloseLoadingScreen();
+  if (LoadingOverlay::Inst) LoadingOverlay::Inst->CloseLoadingScreen();
 }
 
 std::string LudoTable::Shot(const std::string& suite, const std::string& name) {

@@ -23,7 +23,7 @@
 #include "ludo/table/LudoMatchController.h"
 #include "ludo/table/LudoPlayer.h"
 #include "ludo/table/Players.h"
-#include "shell/loading/LudoLoading.h"
+#include "shell/loading/LoadingOverlay.h"
 #include "tests/ludo/LudoTable.h"
 #include "tests/support/LogCapture.h"
 
@@ -149,7 +149,7 @@ TEST_F(LudoTableEvents, ATadThatCannotBeAppliedClosesTheOverlayWithOneLine) {
     }
     LogCapture log;
     deliver("TAD", c.data);
-    EXPECT_FALSE(LudoLoading::Inst->showing());
+    EXPECT_FALSE(LoadingOverlay::Inst->showing());
     EXPECT_EQ(log.Count("TAD not applied: "), 1) << log.text();
     EXPECT_TRUE(log.Has(c.why)) << log.text();
     EXPECT_EQ(fresh.mc().match_detail.player_info.size(), c.seatedFirst ? 4u : 0u);
@@ -201,7 +201,7 @@ std::string TableState(LudoTable& table) {
     out << "\n" << name << " turn " << p.dice()->myTurn << " arrow " << p.Arrow.get()->activeSelf() << " ring "
         << p.timerFill.get()->enabled() << " rolling " << p.dice()->rolling();
   }
-  out << "\noverlay " << LudoLoading::Inst->showing() << " sounds " << table.app.engine.audio().played().size();
+  out << "\noverlay " << LoadingOverlay::Inst->showing() << " sounds " << table.app.engine.audio().played().size();
   return out.str();
 }
 
@@ -361,7 +361,7 @@ TEST(LudoRejoin, SnapshotRestoresTheBoardAndTheTurn) {
     EXPECT_EQ(fresh.mc().gamePlaystep, c.step);
     EXPECT_EQ(fresh.mc().AutoTurn, c.autoPlay);
     EXPECT_EQ(fresh.app.Requests(), c.sent);
-    EXPECT_FALSE(LudoLoading::Inst->showing());
+    EXPECT_FALSE(LoadingOverlay::Inst->showing());
     // A restarted turn's panel plays its "ProfileTurn" glow once.
     auto* animator = fresh.panel("P1").animator.get();
     ASSERT_NE(animator, nullptr);
@@ -393,7 +393,7 @@ TEST(LudoRejoin, TheBoardTakesTheOwnColourFromTheSnapshot) {
     EXPECT_EQ(fresh.gm().ALLKUKARIS.size(), 16u);
     EXPECT_EQ(fresh.token("G2").MovementStep, 5);
     EXPECT_EQ(fresh.token("R1").MovementStep, 11);
-    EXPECT_FALSE(LudoLoading::Inst->showing());
+    EXPECT_FALSE(LoadingOverlay::Inst->showing());
   }
 }
 
@@ -407,7 +407,7 @@ TEST(LudoRejoin, ASnapshotWithAnImpossibleTurnTimeStillEndsWithTheOverlayClosed)
     for (int i = 0; i < 4; ++i) fresh.app.Frame();
     EXPECT_EQ(fresh.token("G2").MovementStep, 5);
     EXPECT_FALSE(fresh.panel("P1").timerFill.get()->enabled());
-    EXPECT_FALSE(LudoLoading::Inst->showing());
+    EXPECT_FALSE(LoadingOverlay::Inst->showing());
   }
 }
 
@@ -427,11 +427,11 @@ TEST_F(LudoTableEvents, ASnapshotWithoutTheUserOrADecidedGameEndsTheRejoin) {
   send("RJT_GTI", gone);
   EXPECT_TRUE(table.looks().ISWinner);
   EXPECT_EQ(table.mc().gamePlaystep, GamePlay::None);
-  EXPECT_FALSE(LudoLoading::Inst->showing());
+  EXPECT_FALSE(LoadingOverlay::Inst->showing());
   table.app.link.ClearSent();
   send("RJT_GTI", Snapshot(5, {{"winner_declare", true}}));
   EXPECT_EQ(table.app.Requests(), (Requests{R"({"en":"GGML","data":{}})"}));
-  EXPECT_FALSE(LudoLoading::Inst->showing());
+  EXPECT_FALSE(LoadingOverlay::Inst->showing());
 }
 
 // A return snapshot that contradicts the table ends at once with the overlay closed.
@@ -443,10 +443,10 @@ TEST_F(LudoTableEvents, ASnapshotThatCannotBeAppliedClosesTheOverlayAtOnce) {
   };
   for (const auto& [data, why] : cases) {
     SCOPED_TRACE(why);
-    LudoLoading::Inst->OpenLoadingScreen(LudoLoading::kPleaseWait);
+    LoadingOverlay::Inst->OpenLoadingScreen(LoadingOverlay::kPleaseWait);
     LogCapture log;
     send("RJT_GTI", data);
-    EXPECT_FALSE(LudoLoading::Inst->showing());
+    EXPECT_FALSE(LoadingOverlay::Inst->showing());
     EXPECT_EQ(log.Count("not applied: "), 1) << log.text();
     EXPECT_TRUE(log.Has(why)) << log.text();
   }

@@ -18,7 +18,7 @@
 #include "engine/ui/Text.h"
 #include "shell/dashboard/GameSelectionController.h"
 #include "shell/dashboard/GameSelectionScene.h"
-#include "shell/loading/LudoLoading.h"
+#include "shell/loading/LoadingOverlay.h"
 #include "shell/login/LoginProccess.h"
 #include "shell/sound/SoundManager.h"
 #include "tests/support/ShellHarness.h"
@@ -44,7 +44,7 @@ class GameSelectionTest : public ::testing::Test {
     auto* object = app.engine.scenes().Find(name);
     return object ? object->GetComponent<eng::Button>() : nullptr;
   }
-  bool overlayShowing() const { return LudoLoading::Inst && LudoLoading::Inst->showing(); }
+  bool overlayShowing() const { return LoadingOverlay::Inst && LoadingOverlay::Inst->showing(); }
 
   ShellHarness app;
 };
@@ -89,7 +89,7 @@ TEST_F(GameSelectionTest, ChoosingAGameLeavesTheReportedTableThenLoadsTheLobby) 
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.button) + (c.isLTSend ? " with a table to leave" : ""));
     open(true, true, true);
-    LudoLoading::Inst->CloseLoadingScreen();
+    LoadingOverlay::Inst->CloseLoadingScreen();
     app.receiver->isLTSend = c.isLTSend;
     app.gs->isCanRejoin = true;
     app.gs->gameSelection = c.game == GS::GameSelection::Ludo ? GS::GameSelection::TeenPatti : GS::GameSelection::Ludo;
@@ -98,7 +98,7 @@ TEST_F(GameSelectionTest, ChoosingAGameLeavesTheReportedTableThenLoadsTheLobby) 
     app.Frame();
     EXPECT_EQ(app.Requests(), c.sent);
     EXPECT_TRUE(overlayShowing());
-    EXPECT_EQ(LudoLoading::Inst->text.get()->text, "Please wait..");
+    EXPECT_EQ(LoadingOverlay::Inst->text.get()->text, "Please wait..");
     EXPECT_EQ(app.gs->gameSelection, c.game);
     EXPECT_FALSE(app.gs->isCanRejoin);
     EXPECT_TRUE(app.receiver->isLTSend == c.isLTSend);  // left as the sign-in answer set it
@@ -186,7 +186,7 @@ TEST_F(GameSelectionTest, LogOutShowsTheOverlayAndSignsOutWithoutLoadingAScene) 
   ASSERT_TRUE(app.handler->IsConnected());
   ASSERT_TRUE(app.Tap("LogOut"));
   EXPECT_TRUE(overlayShowing());
-  EXPECT_EQ(LudoLoading::Inst->text.get()->text, "Please wait..");
+  EXPECT_EQ(LoadingOverlay::Inst->text.get()->text, "Please wait..");
   EXPECT_EQ(eng::Settings::GetString(SettingsKeys::UID), "");
   EXPECT_EQ(eng::Settings::GetString(SettingsKeys::SIGNOUT), "true");
   // The close travels on the link's own thread.
@@ -200,7 +200,7 @@ TEST_F(GameSelectionTest, LogOutShowsTheOverlayAndSignsOutWithoutLoadingAScene) 
 }
 
 TEST_F(GameSelectionTest, TheOverlayOfTheSignInAnswerLeavesWhenTheDashboardStarts) {
-  LudoLoading::Inst->OpenLoadingScreen("Please wait..");
+  LoadingOverlay::Inst->OpenLoadingScreen("Please wait..");
   open(true, true, true);
   EXPECT_FALSE(overlayShowing());
   EXPECT_TRUE(app.Tap("Ludo"));

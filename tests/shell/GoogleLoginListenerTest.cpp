@@ -6,7 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/scene/GameObject.h"
-#include "shell/loading/LudoLoading.h"
+#include "shell/loading/LoadingOverlay.h"
 #include "shell/login/GoogleLoginListener.h"
 #include "shell/login/LoginProccess.h"
 #include "tests/support/ShellHarness.h"
@@ -27,8 +27,8 @@ class GoogleLoginListenerTest : public ::testing::Test {
     eng::NativeBridge::SendMessage(GoogleLoginListener::kObjectName, method, text);
     app.Frame();
   }
-  void OpenOverlay() { LudoLoading::Inst->OpenLoadingScreen("Please wait.."); }
-  bool OverlayShowing() const { return LudoLoading::Inst->showing(); }
+  void OpenOverlay() { LoadingOverlay::Inst->OpenLoadingScreen("Please wait.."); }
+  bool OverlayShowing() const { return LoadingOverlay::Inst->showing(); }
 
   ShellHarness app;
   GoogleLoginListener* listener = nullptr;

@@ -22,7 +22,7 @@
 #include "engine/platform/SignInPlugin.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
-#include "shell/loading/LudoLoading.h"
+#include "shell/loading/LoadingOverlay.h"
 #include "shell/login/GoogleLoginListener.h"
 #include "shell/login/LoginProccess.h"
 #include "tests/support/ScratchDir.h"
@@ -90,7 +90,7 @@ class LoginProccessTest : public ::testing::Test {
     }
     return -1;
   }
-  bool OverlayShowing() const { return LudoLoading::Inst && LudoLoading::Inst->showing(); }
+  bool OverlayShowing() const { return LoadingOverlay::Inst && LoadingOverlay::Inst->showing(); }
   void SignedInUser() {
     app.gs->userinfo.ID = "srv-7";
     app.gs->userinfo.MobileNo = "9876543210";
@@ -105,7 +105,7 @@ class LoginProccessTest : public ::testing::Test {
 TEST_F(LoginProccessTest, FirstRunOpensTheOverlayAndTheSignInScreenLaterWithoutARequest) {
   auto* process = Start("");
   EXPECT_TRUE(OverlayShowing());
-  EXPECT_EQ(LudoLoading::Inst->text.get()->text, "Please wait..");
+  EXPECT_EQ(LoadingOverlay::Inst->text.get()->text, "Please wait..");
   EXPECT_FALSE(process->checking());
   app.Advance(LoginProccess::kSceneDelay - 0.05);
   EXPECT_EQ(app.Scene(), SceneNames::Splace);

@@ -21,7 +21,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "shell/loading/LudoLoading.h"
+#include "shell/loading/LoadingOverlay.h"
 #include "shell/login/GoogleLoginListener.h"
 #include "shell/login/Login.h"
 #include "shell/login/LoginProccess.h"
@@ -70,7 +70,7 @@ class LoginTest : public ::testing::Test {
   bool PopupShown() const { return !Login::Inst->timeOver.get()->rect().hidden(); }
   float BoxScale() const { return Login::Inst->timeoverBG.get()->rect().scale.x; }
   std::string Message() const { return Login::Inst->msg.get()->text; }
-  bool OverlayShowing() const { return LudoLoading::Inst && LudoLoading::Inst->showing(); }
+  bool OverlayShowing() const { return LoadingOverlay::Inst && LoadingOverlay::Inst->showing(); }
 
   ShellHarness app;
   Config_Server config{SignInProject()};
@@ -123,7 +123,7 @@ TEST_F(LoginTest, ValidGuestSignInSendsTheSignInThenOpensTheOverlay) {
   EXPECT_EQ(d["ue"], Login::kPlaceholderEmail);
   EXPECT_EQ(d["rfc"], "");
   EXPECT_TRUE(OverlayShowing());
-  EXPECT_EQ(LudoLoading::Inst->text.get()->text, "Please wait..");
+  EXPECT_EQ(LoadingOverlay::Inst->text.get()->text, "Please wait..");
   EXPECT_FALSE(PopupShown());
   EXPECT_EQ(Settings::GetSecretString(SettingsKeys::PS), "s3cret");
   EXPECT_NE(Settings::GetString(SettingsKeys::PS), "s3cret") << "the password is stored in clear";
@@ -256,7 +256,7 @@ TEST_F(LoginTest, RefusedSignInReloadsTheScreenAndShowsTheServersMessageHalfASec
 
 TEST_F(LoginTest, ScreenTurnsThePhoneUprightAndClosesTheOverlayWhenItStarts) {
   eng::Screen::SetOrientation(eng::Orientation::Landscape);
-  LudoLoading::Inst->OpenLoadingScreen("Please wait..");
+  LoadingOverlay::Inst->OpenLoadingScreen("Please wait..");
   app.Load(SceneNames::Login);
   EXPECT_EQ(eng::Screen::orientation(), eng::Orientation::Portrait);
   EXPECT_FALSE(OverlayShowing());

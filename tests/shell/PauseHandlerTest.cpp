@@ -16,7 +16,7 @@
 #include "core/SocketHandler.h"
 #include "core/UtcText.h"
 #include "engine/platform/Settings.h"
-#include "shell/loading/LudoLoading.h"
+#include "shell/loading/LoadingOverlay.h"
 #include "tests/support/ShellHarness.h"
 
 namespace {
@@ -38,14 +38,14 @@ class PausedApp {
     UnbindGameSlots();
     UtcText::SetSource([this] { return utcNow; });
     h.app->AddComponent<PauseHandler>();
-    auto& overlay = SocketEventReceiver::screens.LudoLoading;
+    auto& overlay = SocketEventReceiver::screens.LoadingOverlay;
     overlay.OpenLoadingScreen.Bind([this](const std::string& text) {
       overlayCalls.push_back("open " + text);
-      LudoLoading::Inst->OpenLoadingScreen(text);
+      LoadingOverlay::Inst->OpenLoadingScreen(text);
     });
     overlay.CloseLoadingScreen.Bind([this] {
       overlayCalls.push_back("close");
-      LudoLoading::Inst->CloseLoadingScreen();
+      LoadingOverlay::Inst->CloseLoadingScreen();
     });
     h.Frame();
     h.handler->socket.get()->SetSid("sid-1");
@@ -68,7 +68,7 @@ class PausedApp {
     });
     lobby.DisplayCurrentSec.Bind([this] {
       ++roomRestores;
-      SocketEventReceiver::screens.LudoLoading.CloseLoadingScreen();
+      SocketEventReceiver::screens.LoadingOverlay.CloseLoadingScreen();
       if (auto paused = UtcText::Parse(Settings::GetString(SettingsKeys::Timer)))
         restoredSec = Settings::GetInt(SettingsKeys::startSec) - floor<seconds>(utcNow - *paused).count();
       return true;
@@ -84,7 +84,7 @@ class PausedApp {
   void Pause() { h.engine.SetPaused(true); }
   void Resume() { h.engine.SetPaused(false); }
   std::string PauseFlag() const { return Settings::GetString(SettingsKeys::APP_PAUSE); }
-  bool overlayShown() const { return LudoLoading::Inst->showing(); }
+  bool overlayShown() const { return LoadingOverlay::Inst->showing(); }
   std::string sid() { return h.handler->socket.get()->sid(); }
   // The disconnect packets the client sent.
   bool SentClose() const {

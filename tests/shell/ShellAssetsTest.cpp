@@ -7,7 +7,7 @@
 #include "engine/platform/ResourcePath.h"
 #include "engine/ui/Image.h"
 #include "shell/dashboard/GameSelectionScene.h"
-#include "shell/loading/LoadingOverlay.h"
+#include "shell/loading/LoadingOverlayView.h"
 #include "shell/share/WebViewPanel.h"
 
 namespace {

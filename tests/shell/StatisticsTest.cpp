@@ -17,7 +17,7 @@
 #include "shell/anim/PanelAnimations.h"
 #include "shell/share/ShareController.h"
 #include "shell/sound/SoundManager.h"
-#include "shell/stats/LudoStatictisController.h"
+#include "shell/stats/StatisticsController.h"
 #include "shell/stats/StatisticsPopup.h"
 #include "tests/support/ShellHarness.h"
 
@@ -48,9 +48,9 @@ class StatisticsTest : public ::testing::Test {
     app.gs->playStoreLink = "https://play.example/tezro";
   }
 
-  LudoStatictisController* open(const std::string& scene) {
+  StatisticsController* open(const std::string& scene) {
     app.Load(scene);
-    auto* stats = LudoStatictisController::Inst;
+    auto* stats = StatisticsController::Inst;
     if (stats) PanelAnimations::OpenPanelWithAnim(&stats->gameObject());
     app.Advance(0.6);
     return stats;
@@ -59,7 +59,7 @@ class StatisticsTest : public ::testing::Test {
     app.link.InjectResponse(MakeEnvelope("MP", data));
     app.Frame();
   }
-  static Strings shown(const LudoStatictisController& s) {
+  static Strings shown(const StatisticsController& s) {
     return {s.userName.get()->text, s.chips.get()->text, s.nationality.get()->text, s.win.get()->text,
             s.lose.get()->text};
   }
@@ -169,12 +169,12 @@ TEST_F(StatisticsTest, CloseClicksAndHidesThePopupAtOnce) {
 TEST_F(StatisticsTest, AnAnswerAfterTheLobbyIsGoneIsDropped) {
   open(SceneNames::LudoDashBoard);
   app.Load(SceneNames::LudoPlay);
-  ASSERT_EQ(LudoStatictisController::Inst, nullptr);
+  ASSERT_EQ(StatisticsController::Inst, nullptr);
   eng::Log::Capture(true);
   answer(kAnswer);
   std::string log = eng::Log::Captured();
   eng::Log::Capture(false);
-  EXPECT_NE(log.find("LudoStatictisController::OnReceiveMPData: screen not loaded"), std::string::npos) << log;
+  EXPECT_NE(log.find("StatisticsController::OnReceiveMPData: screen not loaded"), std::string::npos) << log;
 }
 
 }  // namespace

@@ -36,8 +36,8 @@ void DispatchFixture::SetUp() {
   receiver = app->AddComponent<SocketEventReceiver>();
 
   auto& s = SocketEventReceiver::screens;
-  s.LudoLoading.OpenLoadingScreen.Bind([this](const std::string& text) { calls.push_back("overlay open " + text); });
-  s.LudoLoading.CloseLoadingScreen.Bind([this] { calls.push_back("overlay close"); });
+  s.LoadingOverlay.OpenLoadingScreen.Bind([this](const std::string& text) { calls.push_back("overlay open " + text); });
+  s.LoadingOverlay.CloseLoadingScreen.Bind([this] { calls.push_back("overlay close"); });
   s.LoginProccess.SetUlt.Bind([this](const std::string& ult) { calls.push_back("ult " + ult); });
 
   Load(SceneNames::Splace);

@@ -12,7 +12,7 @@
 #include "engine/scene/FindTarget.h"
 #include "engine/ui/EventSystem.h"
 #include "shell/ShellInstall.h"
-#include "shell/loading/LoadingOverlay.h"
+#include "shell/loading/LoadingOverlayView.h"
 #include "shell/sound/SoundObjects.h"
 
 ShellHarness::ShellHarness(eng::EngineOptions options) : engine(std::move(options)) {

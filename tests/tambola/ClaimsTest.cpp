@@ -10,7 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "shell/loading/LudoLoading.h"
+#include "shell/loading/LoadingOverlay.h"
 #include "shell/sound/WinningSound.h"
 #include "tambola/claims/Prizes.h"
 #include "tambola/claims/TambolaAnimationsController.h"
@@ -219,9 +219,9 @@ TEST(TambolaResult, ByChips) {
 TEST_F(ClaimsTest, TheResultEndsAReturnsWaitBehindTheOverlay) {
   t.app.gs->isCanRejoin = true;
   t.SeatAt("normal", Tickets(1));
-  ASSERT_TRUE(LudoLoading::Inst->showing());
+  ASSERT_TRUE(LoadingOverlay::Inst->showing());
   t.Event("WINT", {{"chips", 0}, {"claim", ""}});
-  EXPECT_FALSE(LudoLoading::Inst->showing());
+  EXPECT_FALSE(LoadingOverlay::Inst->showing());
 }
 
 }  // namespace

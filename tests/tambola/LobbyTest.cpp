@@ -11,7 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "shell/loading/LudoLoading.h"
+#include "shell/loading/LoadingOverlay.h"
 #include "tambola/lobby/TambolaGameManager.h"
 #include "tambola/lobby/TicketManager.h"
 #include "tests/tambola/TambolaFixture.h"
@@ -82,8 +82,8 @@ TEST_F(LobbyTest, ABuyInANormalOrBlitzGameSendsTheOfferBehindTheOverlay) {
     ASSERT_TRUE(Tap("TambolaLobby/SelectTickets/BG/AllTickets/Ticket2/BuyPlay"));
     EXPECT_EQ(t.Sent("FTAJT"), (Strings{std::string(R"({"ticket":2,"bv":20,"mode":")") + mode + "\"}"}));
     EXPECT_EQ(t.app.gs->ticketNumber, 2);
-    EXPECT_TRUE(LudoLoading::Inst->showing());
-    LudoLoading::Inst->CloseLoadingScreen();
+    EXPECT_TRUE(LoadingOverlay::Inst->showing());
+    LoadingOverlay::Inst->CloseLoadingScreen();
     ASSERT_TRUE(Tap("TambolaLobby/SelectTickets/BG/TicketBack"));
     t.app.Advance(0.3);
   }
@@ -95,7 +95,7 @@ TEST_F(LobbyTest, ABuyOutsideANormalOrBlitzGameSendsNothingAndLeavesNoOverlay) {
   lobby->ticketManagers[2].get()->ticketNumber = 3;
   lobby->ticketManagers[2].get()->OnclickBuyPlay();
   EXPECT_TRUE(t.Sent("FTAJT").empty());
-  EXPECT_FALSE(LudoLoading::Inst->showing());
+  EXPECT_FALSE(LoadingOverlay::Inst->showing());
   EXPECT_EQ(t.app.gs->ticketNumber, 0);
 }
 

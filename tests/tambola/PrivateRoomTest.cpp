@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "shell/loading/LudoLoading.h"
+#include "shell/loading/LoadingOverlay.h"
 #include "tambola/room/TambolaCreateJoinController.h"
 #include "tests/tambola/TambolaFixture.h"
 
@@ -93,7 +93,7 @@ TEST_F(PrivateRoomTest, CreatingWithThreeTicketsSendsTheFixedFeeAndFourSeats) {
   ASSERT_TRUE(Tap("CreatePopup/BG/createProceed"));
   EXPECT_EQ(t.app.Requests(),
             (Strings{R"({"en":"CPTT","data":{"uid":"u-1","bv":3000,"ms":4,"rn":")" + code + R"(","pn":"Friday"}})"}));
-  EXPECT_TRUE(LudoLoading::Inst->showing());
+  EXPECT_TRUE(LoadingOverlay::Inst->showing());
 }
 
 TEST_F(PrivateRoomTest, TheSeatOpensTheWaitingListAndJoinersAreAddedWithPlayForTheCreator) {
@@ -216,7 +216,7 @@ TEST_F(PrivateRoomTest, AJoinerWaitsIsAcceptedAndJoins) {
   EXPECT_EQ(t.Sent("JFPTT"), (Strings{R"({"uid":"u-1","bv":2000,"code":"KQ7Z2"})"}));
   t.Event("WFP", {{"_id", "room-1"}, {"bv", 2000}, {"code", "KQ7Z2"}});
   t.app.Advance(0.6);
-  EXPECT_FALSE(LudoLoading::Inst->showing());
+  EXPECT_FALSE(LoadingOverlay::Inst->showing());
   EXPECT_TRUE(shown(room->waitPlayerScreen));
   EXPECT_FALSE(shown(room->joinScreen));
   EXPECT_EQ(room->notifyOppnentText.get()->text, "Waiting for accepting request by admin");

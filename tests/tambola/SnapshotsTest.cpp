@@ -11,7 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "shell/loading/LudoLoading.h"
+#include "shell/loading/LoadingOverlay.h"
 #include "tambola/claims/Prizes.h"
 #include "tambola/claims/WinningController.h"
 #include "tambola/protocol/TambolaTableState.h"
@@ -91,13 +91,13 @@ TEST(TambolaReturn, TheTableAsksForItsSnapshotBehindTheOverlayAndDropsNumbersUnt
   TambolaFixture t;
   Return(t);
   EXPECT_EQ(t.Sent("RJT"), (Strings{R"({"_id":"u-1","gt":"tambola"})"}));
-  EXPECT_TRUE(LudoLoading::Inst->showing());
+  EXPECT_TRUE(LoadingOverlay::Inst->showing());
   t.Call(3);
   EXPECT_TRUE(t.table().balls.empty());
   t.Event("RJTT", Snapshot(1, Json::array({TambolaFixture::Ticket(1)}), Json::array({1, 21}), Json::array({4, 17, 33})));
   EXPECT_FALSE(TambolaTableState::Get().isCN);
   EXPECT_FALSE(t.app.gs->isCanRejoin);
-  EXPECT_TRUE(LudoLoading::Inst->showing()) << "the first number after it closes the overlay";
+  EXPECT_TRUE(LoadingOverlay::Inst->showing()) << "the first number after it closes the overlay";
   // One ball with the last number and no ring; the board rings the three.
   EXPECT_EQ(t.balls(), (Balls{{"33", -95}}));
   EXPECT_FALSE(t.table().balls[0].get()->gameObject().GetComponent<eng::Image>()->enabled());
@@ -116,7 +116,7 @@ TEST(TambolaReturn, TheTableAsksForItsSnapshotBehindTheOverlayAndDropsNumbersUnt
   EXPECT_TRUE(t.cellMarked(1, 0, 1)) << "the slot's own start keeps the restored marks";
   t.called = {4, 17, 33};
   t.Call(40);
-  EXPECT_FALSE(LudoLoading::Inst->showing());
+  EXPECT_FALSE(LoadingOverlay::Inst->showing());
   EXPECT_EQ(t.table().balls.back().get()->gameObject().Find("Face")->GetComponent<eng::Image>()->sprite,
             "Tambola/ball1");
 }
@@ -313,10 +313,10 @@ TEST(TambolaReturn, AHugeSnapshotKeepsOnlyWhatTheTableCanShow) {
 TEST(TambolaReturn, ASnapshotThatCannotBeAppliedClosesTheOverlayWithOneLine) {
   TambolaFixture t;
   Return(t);
-  ASSERT_TRUE(LudoLoading::Inst->showing());
+  ASSERT_TRUE(LoadingOverlay::Inst->showing());
   LogCapture log;
   t.Event("RJTT", Snapshot(1, Json::array({Json::array({Json::array({1, 2})})}), Json::array(), Json::array({5})));
-  EXPECT_FALSE(LudoLoading::Inst->showing());
+  EXPECT_FALSE(LoadingOverlay::Inst->showing());
   EXPECT_EQ(log.Count("RJTT not applied: ticket 1 has no three rows"), 1) << log.text();
   EXPECT_EQ(log.Count("____exxx"), 0) << log.text();
 }

@@ -9,7 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "shell/loading/LudoLoading.h"
+#include "shell/loading/LoadingOverlay.h"
 #include "tests/tambola/TambolaFixture.h"
 
 namespace {
@@ -74,7 +74,7 @@ TEST_F(TableButtonsTest, StayingClosesTheExitPopupAndLeavingTellsTheServerAndRet
   t.app.Advance(0.6);
   ASSERT_TRUE(t.app.Tap("ExitToLobby/BG/exitYes"));
   EXPECT_EQ(t.Sent("LTT"), (Strings{R"({"uid":"u-1"})"}));
-  EXPECT_TRUE(LudoLoading::Inst->showing());
+  EXPECT_TRUE(LoadingOverlay::Inst->showing());
   t.app.Advance(0.2);
   EXPECT_EQ(t.app.Scene(), SceneNames::TambolaPlay);
   t.app.Advance(0.2);

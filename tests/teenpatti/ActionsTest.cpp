@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "shell/loading/LudoLoading.h"
+#include "shell/loading/LoadingOverlay.h"
 #include "teenpatti/table/TableLook.h"
 #include "teenpatti/table/TeenPattiMatchController.h"
 #include "teenpatti/table/TeenPattiPlayerController.h"
@@ -71,7 +71,7 @@ TEST_F(ActionsTest, LeavingSendsBlOnceAndLoadsTheLobbyBehindTheOverlay) {
   app.Advance(0.6);
   ASSERT_TRUE(app.Tap("exitYes"));
   EXPECT_EQ(sent(), Strings{Request("BL", R"({"uid":"me"})")});
-  EXPECT_TRUE(LudoLoading::Inst->showing());
+  EXPECT_TRUE(LoadingOverlay::Inst->showing());
   app.Advance(0.3);
   Event("chips", {{"ct", 2}, {"chal_bc", 100}, {"tc", 400}, {"chips", 4800}});
   EXPECT_EQ(app.Scene(), SceneNames::TeenPattiPlay);

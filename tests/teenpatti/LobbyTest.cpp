@@ -8,7 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "shell/dashboard/GameSelectionScene.h"
-#include "shell/loading/LudoLoading.h"
+#include "shell/loading/LoadingOverlay.h"
 #include "teenpatti/lobby/PlayNowController.h"
 #include "teenpatti/lobby/TableRowCell.h"
 #include "teenpatti/lobby/TeenPattiGameManager.h"
@@ -103,8 +103,8 @@ TEST_F(LobbyTest, APlayNowRowJoinsAPlainTableBehindTheOverlay) {
   ASSERT_TRUE(app.Tap(TableRowCell::kPlay));
   EXPECT_EQ(sent(), Strings{R"({"en":"PLAYTP","data":{"uid":"me","bv":100,"mode":"tnormal"}})"});
   EXPECT_EQ(clicks(), before + 1);
-  EXPECT_TRUE(LudoLoading::Inst->showing());
-  EXPECT_EQ(LudoLoading::Inst->text.get()->text, "Please Wait..");
+  EXPECT_TRUE(LoadingOverlay::Inst->showing());
+  EXPECT_EQ(LoadingOverlay::Inst->text.get()->text, "Please Wait..");
 }
 
 TEST_F(LobbyTest, AVariationRowJoinsTheChosenVariationSilently) {
@@ -120,7 +120,7 @@ TEST_F(LobbyTest, AVariationRowJoinsTheChosenVariationSilently) {
   ASSERT_TRUE(app.Tap("VariationsCell1/PlayNowBtn"));
   EXPECT_EQ(sent(), Strings{R"({"en":"PLAYTP","data":{"uid":"me","bv":100,"mode":"revolving"}})"});
   EXPECT_EQ(clicks(), before);
-  EXPECT_FALSE(LudoLoading::Inst->showing());
+  EXPECT_FALSE(LoadingOverlay::Inst->showing());
 }
 
 TEST_F(LobbyTest, ClosingTheVariationListIsSilentClosingPlayNowClicks) {
@@ -147,20 +147,20 @@ TEST_F(LobbyTest, AListEntryMissingAKeyEndsTheFillThere) {
 
 TEST_F(LobbyTest, RefusalsOpenTheirPopups) {
   auto& lobby = *TeenPattiGameManager::Inst;
-  LudoLoading::Inst->OpenLoadingScreen(LudoLoading::kPleaseWait);
+  LoadingOverlay::Inst->OpenLoadingScreen(LoadingOverlay::kPleaseWait);
   Event("PLAYTP", {{"msg", "Table is full"}});
   EXPECT_EQ(lobby.alertText.get()->text, "Table is full");
   EXPECT_FALSE(lobby.AlertPopup.get()->rect().hidden());
-  EXPECT_FALSE(LudoLoading::Inst->showing());
+  EXPECT_FALSE(LoadingOverlay::Inst->showing());
   app.Advance(0.6);
   Shot("lobby-refused");
   ASSERT_TRUE(app.Tap("OkAlert"));
   EXPECT_TRUE(lobby.AlertPopup.get()->rect().hidden());
 
-  LudoLoading::Inst->OpenLoadingScreen(LudoLoading::kPleaseWait);
+  LoadingOverlay::Inst->OpenLoadingScreen(LoadingOverlay::kPleaseWait);
   Event("ERROR", {{"msg", "Server busy"}});
   EXPECT_EQ(text("AlertPopup/BG/text"), "Server busy");
-  EXPECT_FALSE(LudoLoading::Inst->showing());
+  EXPECT_FALSE(LoadingOverlay::Inst->showing());
   app.Advance(0.6);
   ASSERT_TRUE(app.Tap("OkAlertPopup"));
 

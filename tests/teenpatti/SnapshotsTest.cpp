@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "shell/loading/LudoLoading.h"
+#include "shell/loading/LoadingOverlay.h"
 #include "teenpatti/table/HiddenCardsMask.h"
 #include "teenpatti/table/TableLook.h"
 #include "teenpatti/table/TeenPattiMatchController.h"
@@ -40,7 +40,7 @@ class SnapshotsTest : public TeenPattiFixture {
     return seat(number).slot(slot)->GetComponent<eng::Image>()->sprite;
   }
   float bar() const { return table().raiseMenu.get()->rect().anchoredPosition.y; }
-  void OverlayUp() { LudoLoading::Inst->OpenLoadingScreen(LudoLoading::kPleaseWait); }
+  void OverlayUp() { LoadingOverlay::Inst->OpenLoadingScreen(LoadingOverlay::kPleaseWait); }
 };
 
 TEST_F(SnapshotsTest, RejoinMidHandOnTheOwnTurnRestoresTheHand) {
@@ -61,7 +61,7 @@ TEST_F(SnapshotsTest, RejoinMidHandOnTheOwnTurnRestoresTheHand) {
     EXPECT_TRUE(TableLook::Shown(table().ChaalButton.get()));
     EXPECT_EQ(table().chaalValue.get()->text, "200");
     EXPECT_EQ(table().plusAmount, 50);
-    EXPECT_FALSE(LudoLoading::Inst->showing());
+    EXPECT_FALSE(LoadingOverlay::Inst->showing());
   }
   Json poor = Snapshot("RoundStarted", 20, 1, 1);
   poor["plyer"][0]["chips"] = 150;  // the own seat's chips become the user's
@@ -102,7 +102,7 @@ TEST_F(SnapshotsTest, EveryWayOutOfARejoinClosesTheOverlay) {
   for (const auto& c : cases) {
     OverlayUp();
     Event("RJTP", c.snapshot);
-    EXPECT_FALSE(LudoLoading::Inst->showing()) << c.what;
+    EXPECT_FALSE(LoadingOverlay::Inst->showing()) << c.what;
   }
 }
 
@@ -207,7 +207,7 @@ TEST_F(SnapshotsTest, RemovalEmptiesTheSeatAndSendsTheOwnPlayerToTheLobby) {
   EXPECT_FALSE(TableLook::Shown(seat(2).Cards.get()));
   EXPECT_EQ(seat(2).status, "none");
   Event("removeUser", {{"uid", kMe}});
-  EXPECT_TRUE(LudoLoading::Inst->showing());
+  EXPECT_TRUE(LoadingOverlay::Inst->showing());
   EXPECT_TRUE(sent().empty()) << "no BL";
   app.Advance(0.45);
   EXPECT_EQ(app.Scene(), SceneNames::TeenPattiDashBoard);

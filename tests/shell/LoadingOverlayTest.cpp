@@ -10,33 +10,33 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/ShellInstall.h"
+#include "shell/loading/LoadingOverlayView.h"
 #include "shell/loading/LoadingOverlay.h"
-#include "shell/loading/LudoLoading.h"
 #include "shell/look/Widgets.h"
 
 namespace {
 
-class LudoLoadingTest : public ::testing::Test {
+class LoadingOverlayTest : public ::testing::Test {
  protected:
-  LudoLoadingTest() {
+  LoadingOverlayTest() {
     SlotTable::UnbindEveryTable();
     shell::BindSlots();
     auto* app = engine.scenes().persistentRoot()->AddChild("App");
     app->rect().Fill();
     overlay = AddLoadingOverlay(*app);
     engine.Step(0.02);
-    loading = LudoLoading::Inst;
+    loading = LoadingOverlay::Inst;
   }
-  ~LudoLoadingTest() override { SlotTable::UnbindEveryTable(); }
+  ~LoadingOverlayTest() override { SlotTable::UnbindEveryTable(); }
   float scale() const { return overlay->rect().scale.x; }
   std::string message() const { return loading->text.get()->text; }
 
   eng::Engine engine;
   eng::GameObject* overlay;
-  LudoLoading* loading = nullptr;
+  LoadingOverlay* loading = nullptr;
 };
 
-TEST_F(LudoLoadingTest, OpenAndCloseInEveryOrder) {
+TEST_F(LoadingOverlayTest, OpenAndCloseInEveryOrder) {
   ASSERT_NE(loading, nullptr);
   EXPECT_EQ(scale(), 0);  // starts hidden, as the scene places it
   struct Step {
@@ -61,7 +61,7 @@ TEST_F(LudoLoadingTest, OpenAndCloseInEveryOrder) {
   }
 }
 
-TEST_F(LudoLoadingTest, OpenOnlyShowsAnOverlayWhoseScaleIsExactlyZero) {
+TEST_F(LoadingOverlayTest, OpenOnlyShowsAnOverlayWhoseScaleIsExactlyZero) {
   overlay->rect().SetScale(0.5f);  // mid-way through someone's animation
   loading->OpenLoadingScreen("Please wait..");
   EXPECT_EQ(scale(), 0.5f);
@@ -70,15 +70,15 @@ TEST_F(LudoLoadingTest, OpenOnlyShowsAnOverlayWhoseScaleIsExactlyZero) {
   EXPECT_EQ(scale(), 0);
 }
 
-TEST_F(LudoLoadingTest, SpinnerTurnsAFixedStepEachFrame) {
+TEST_F(LoadingOverlayTest, SpinnerTurnsAFixedStepEachFrame) {
   auto& spinner = loading->LoaderImage.get()->gameObject();
   EXPECT_EQ(spinner.name(), "Loader");
   float start = spinner.rect().rotation;
   for (int i = 0; i < 12; ++i) engine.Step(i % 2 ? 0.01 : 0.05);  // whatever the frame's length
-  EXPECT_FLOAT_EQ(spinner.rect().rotation - start, 12 * LudoLoading::kSpinStep);
+  EXPECT_FLOAT_EQ(spinner.rect().rotation - start, 12 * LoadingOverlay::kSpinStep);
 }
 
-TEST_F(LudoLoadingTest, DashboardFlagOpensOnTheNextFrameUnlessTheLinkOpensFirst) {
+TEST_F(LoadingOverlayTest, DashboardFlagOpensOnTheNextFrameUnlessTheLinkOpensFirst) {
   loading->OpenScreenFromDashboard = true;
   engine.Step(0.02);
   EXPECT_EQ(scale(), 1);
@@ -93,8 +93,8 @@ TEST_F(LudoLoadingTest, DashboardFlagOpensOnTheNextFrameUnlessTheLinkOpensFirst)
   EXPECT_EQ(scale(), 0);
 }
 
-TEST_F(LudoLoadingTest, DispatcherReachesTheOverlayWhileItLives) {
-  auto& slots = SocketEventReceiver::screens.LudoLoading;
+TEST_F(LoadingOverlayTest, DispatcherReachesTheOverlayWhileItLives) {
+  auto& slots = SocketEventReceiver::screens.LoadingOverlay;
   slots.OpenLoadingScreen("From the server");
   EXPECT_EQ(scale(), 1);
   EXPECT_EQ(message(), "From the server");
@@ -103,13 +103,13 @@ TEST_F(LudoLoadingTest, DispatcherReachesTheOverlayWhileItLives) {
 
   overlay->Destroy();
   engine.Step(0.02);
-  EXPECT_EQ(LudoLoading::Inst, nullptr);
+  EXPECT_EQ(LoadingOverlay::Inst, nullptr);
   slots.OpenLoadingScreen("late");  // dropped with a log line
   slots.CloseLoadingScreen();
   EXPECT_EQ(SocketHandler::OnSocketOpened.count(), 0u);
 }
 
-TEST_F(LudoLoadingTest, ShownOverlayTakesEveryTapMeantForTheScreen) {
+TEST_F(LoadingOverlayTest, ShownOverlayTakesEveryTapMeantForTheScreen) {
   auto* button = MakeButton(*engine.scenes().sceneRoot(), "Ludo");
   button->rect().Place({0.5f, 0.5f}, {0, 0}, {300, 100});
   int clicks = 0;

@@ -12,11 +12,11 @@ class Text;
 // The statistics popup of a lobby: the player's name, chips and country and the wins and losses
 // of the lobby's game, from the server's "MP" answer; the figures can be shared. The component
 // sits on the popup object itself, which is hidden at scale 0.
-class LudoStatictisController : public eng::Component {
+class StatisticsController : public eng::Component {
  public:
   static constexpr char kShareTitle[] = "Hey I Play E Information";
 
-  static inline LudoStatictisController* Inst = nullptr;
+  static inline StatisticsController* Inst = nullptr;
 
   eng::Ref<eng::Text> userName;
   eng::Ref<eng::Text> chips;

@@ -1,4 +1,4 @@
-#include "shell/stats/LudoStatictisController.h"
+#include "shell/stats/StatisticsController.h"
 
 #include "core/BasicStuff.h"
 #include "core/GS.h"
@@ -23,15 +23,15 @@ std::string Shown(const eng::Ref<eng::Text>& field) {
 
 }  // namespace
 
-void LudoStatictisController::Awake() {
+void StatisticsController::Awake() {
   Inst = this;
 }
 
-void LudoStatictisController::OnDestroy() {
+void StatisticsController::OnDestroy() {
   if (Inst == this) Inst = nullptr;
 }
 
-std::string LudoStatictisController::GameOfActiveLobby() {
+std::string StatisticsController::GameOfActiveLobby() {
   const std::string& scene = eng::Engine::Get().scenes().activeSceneName();
   if (scene == SceneNames::LudoDashBoard) return "ludo";
   if (scene == SceneNames::TambolaDashBoard) return "tambola";
@@ -40,7 +40,7 @@ std::string LudoStatictisController::GameOfActiveLobby() {
   return "";
 }
 
-void LudoStatictisController::OnReceiveMPData(const EventEnvelope& data) {
+void StatisticsController::OnReceiveMPData(const EventEnvelope& data) {
   Set(userName, BasicStuff::Read(data, "un"));
   Set(chips, BasicStuff::Read(data, "Chips"));
   Set(nationality, BasicStuff::Read(data, "country"));
@@ -54,7 +54,7 @@ void LudoStatictisController::OnReceiveMPData(const EventEnvelope& data) {
   Set(lose, losses);
 }
 
-EventEnvelope LudoStatictisController::ShareFigures() const {
+EventEnvelope StatisticsController::ShareFigures() const {
   return {{"User Name", Shown(userName)},
           {"Blance", Shown(chips)},
           {"Nationality", Shown(nationality)},
@@ -62,22 +62,22 @@ EventEnvelope LudoStatictisController::ShareFigures() const {
           {"GameLost", Shown(lose)}};
 }
 
-void LudoStatictisController::Click() {
+void StatisticsController::Click() {
   if (auto* sounds = SoundManager::Inst) sounds->PlaySound(sounds->ButtonClick);
 }
 
-void LudoStatictisController::OnShareClick() {
+void StatisticsController::OnShareClick() {
   Click();
   auto* share = ShareController::Inst;
   if (!share) {
-    eng::LogWarning("LudoStatictisController: no share service, nothing shared");
+    eng::LogWarning("StatisticsController: no share service, nothing shared");
     return;
   }
   const GS* gs = GS::Inst;
   share->Share(ShareFigures().dump(), gs ? gs->playStoreLink : std::string(), kShareTitle);
 }
 
-void LudoStatictisController::onClickClose() {
+void StatisticsController::onClickClose() {
   Click();
   gameObject().rect().SetScale(0);
 }

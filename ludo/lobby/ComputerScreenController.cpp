@@ -37,8 +37,6 @@ void ComputerScreenController::onSelectButton(const std::string& btnName) {
 void ComputerScreenController::onclickPlayNowBtn() {
   LobbyServices::Click();
   const int ms = playerSelection == PlayerSelection::FOUR_PLAYERS ? 4 : 2;
-  SendRequest("ComputerScreenController", [ms, token = colours.tokenName](SocketEventManager&) {
-    return LudoRequests::SEND_FTAJ_DATA(ms, 0, false, "", "normal", token);
-  });
+  SendRequest("ComputerScreenController", LudoRequests::SEND_FTAJ_DATA(ms, 0, false, "", "normal", colours.tokenName));
   LobbyServices::OpenOverlay();
 }

@@ -60,7 +60,7 @@ void CreateSearchingPlayer::onSelectButton(const std::string& btnName) {
       share->Share(kShareText + code, GS::Inst ? GS::Inst->playStoreLink : "", kShareTitle);
   } else if (btnName == LudoLobbyNames::kStart) {
     LobbyServices::OpenOverlay();
-    SendRequest("CreateSearchingPlayer", [](SocketEventManager&) { return LudoRequests::SEND_PLAYL_DATA(); });
+    SendRequest("CreateSearchingPlayer", LudoRequests::SEND_PLAYL_DATA());
   }
 }
 

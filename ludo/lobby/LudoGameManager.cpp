@@ -104,7 +104,7 @@ void LudoGameManager::onClickButtons(const std::string& btnName) {
   } else if (btnName == LudoLobbyNames::kOnline) {
     OpenModeScreen(onlineMultiplayer.get(), onlineSelection.get());
     gameSelect = GameSelect::Online;
-    SendRequest("LudoGameManager", [](SocketEventManager&) { return LudoRequests::SEND_GMDS_DATA(); });
+    SendRequest("LudoGameManager", LudoRequests::SEND_GMDS_DATA());
     setType(GS::GameType::ONLINE);
   } else if (btnName == LudoLobbyNames::kFriends) {
     gameSelect = GameSelect::PlayerWithFriends;
@@ -227,8 +227,8 @@ void LudoGameManager::OnRecieve_GWA_Data(const EventEnvelope& data) {
 }
 
 void LudoGameManager::AskPrize(PrizeAsks::Asker who, int ms, int bv, bool fromPlus) {
-  const bool sent = SendRequest(
-      "LudoGameManager", [ms, bv, fromPlus](SocketEventManager&) { return LudoRequests::SEND_GWA_DATA(ms, bv, false, false, "", fromPlus); });
+  const bool sent =
+      SendRequest("LudoGameManager", LudoRequests::SEND_GWA_DATA(ms, bv, false, false, "", fromPlus));
   if (sent) prizeAsks_.Sent(who);
 }
 

@@ -74,9 +74,7 @@ void OnlineController::onclickPlayNowBtn() {
   const auto fee = fees.Fee();
   if (!fee) return;
   const int ms = seats();
-  SendRequest("OnlineController", [ms, bv = *fee, token = colours.tokenName](SocketEventManager&) {
-    return LudoRequests::SEND_FTAJ_DATA(ms, bv, false, "", "normal", token);
-  });
+  SendRequest("OnlineController", LudoRequests::SEND_FTAJ_DATA(ms, *fee, false, "", "normal", colours.tokenName));
   if (auto* play = playNowBtn.get()) play->interactable = false;
   Invoke("enablePlaybtn", kPlayLock, [this] { enablePlaybtn(); });
   LobbyServices::OpenOverlay();

@@ -94,7 +94,7 @@ void PlayWithFriendsController::ShowPanel(bool create) {
 }
 
 void PlayWithFriendsController::Next() {
-  SendRequest("PlayWithFriendsController", [](SocketEventManager&) { return LudoRequests::SEND_GMDS_DATA(); });
+  SendRequest("PlayWithFriendsController", LudoRequests::SEND_GMDS_DATA());
   SetScale(&gameObject(), 1);
   auto* lobby = LudoGameManager::Inst;
   if (!lobby) return;
@@ -116,8 +116,7 @@ void PlayWithFriendsController::CreateRoom() {
   if (!fee || !waiting) return eng::LogWarning("PlayWithFriendsController: no fee or waiting screen, no room");
   LobbyServices::OpenOverlay();
   SendRequest("PlayWithFriendsController",
-              [bv = *fee, ms = maxPlayer, rn = waiting->randomString, token = colours.tokenName](
-                  SocketEventManager&) { return LudoRequests::SEND_CPT_DATA(bv, ms, rn, token); });
+              LudoRequests::SEND_CPT_DATA(*fee, maxPlayer, waiting->randomString, colours.tokenName));
 }
 
 void PlayWithFriendsController::JoinRoom() {

@@ -4,20 +4,18 @@
 
 #include "core/BasicStuff.h"
 #include "core/GS.h"
-#include "core/SocketEventManager.h"
-#include "core/SocketHandler.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "ludo/protocol/LudoRequests.h"
 #include "shell/anim/PanelAnimations.h"
+#include "shell/kit/SendRequest.h"
 #include "shell/look/Widgets.h"
 #include "shell/sound/SoundManager.h"
 
 void chatPreFab::OnClickMessage() {
   if (auto* sm = SoundManager::Inst) sm->PlayChatClip(id);
-  if (SocketHandler::Inst && SocketEventManager::Inst)
-    SocketHandler::Inst->SendData(LudoRequests::SEND_SMIT_DATA(msgtext));
+  SendRequest("ChatScreenController", LudoRequests::SEND_SMIT_DATA(msgtext));
 }
 
 void ChatScreenController::Awake() {

@@ -1,8 +1,6 @@
 #include "ludo/match/LudoEmojiController.h"
 
 #include "core/BasicStuff.h"
-#include "core/SocketEventManager.h"
-#include "core/SocketHandler.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
@@ -12,14 +10,15 @@
 #include "ludo/protocol/LudoRequests.h"
 #include "ludo/table/GameManager.h"
 #include "ludo/table/Players.h"
+#include "shell/kit/SendRequest.h"
 #include "shell/look/Widgets.h"
 #include "shell/sound/SoundManager.h"
 
 void EmojiPrefab::OnClickEmoji() {
   auto* image = gameObject().GetComponent<eng::Image>();
-  if (!image || !SocketHandler::Inst || !SocketEventManager::Inst) return;
+  if (!image) return;
   const std::string& sprite = image->sprite;
-  SocketHandler::Inst->SendData(LudoRequests::SEND_SEMOJI_DATA(sprite.substr(sprite.rfind('/') + 1)));
+  SendRequest("LudoEmojiController", LudoRequests::SEND_SEMOJI_DATA(sprite.substr(sprite.rfind('/') + 1)));
 }
 
 void LudoEmojiController::Awake() {

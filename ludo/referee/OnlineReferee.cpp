@@ -2,7 +2,6 @@
 
 #include "core/GS.h"
 #include "core/SocketEventManager.h"
-#include "core/SocketHandler.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "ludo/protocol/LudoRequests.h"
@@ -12,13 +11,12 @@
 #include "ludo/table/LudoMatchController.h"
 #include "ludo/table/LudoPlayer.h"
 #include "ludo/table/Players.h"
+#include "shell/kit/SendRequest.h"
 #include "shell/sound/SoundManager.h"
 
 namespace {
 
-void Send(const EventEnvelope& request) {
-  if (auto* link = SocketHandler::Inst) link->SendData(request);
-}
+void Send(const EventEnvelope& request) { SendRequest("OnlineReferee", request); }
 
 }  // namespace
 
@@ -85,8 +83,8 @@ void OnlineReferee::SetTAD(const TableEventReader::Setup& setup) {
 }
 
 void OnlineReferee::AskForSnapshot() {
-  if (GS::Inst && !GS::Inst->isCanRejoin && SocketHandler::Inst && SocketEventManager::Inst)
-    SocketHandler::Inst->SendData(SocketEventManager::Inst->SEND_RJT_DATA(GS::Inst->userinfo.ID, ""));
+  if (GS::Inst && !GS::Inst->isCanRejoin)
+    SendRequest("OnlineReferee", [&id = GS::Inst->userinfo.ID](SocketEventManager& m) { return m.SEND_RJT_DATA(id, ""); });
 }
 
 void OnlineReferee::SetUTS(const TableEventReader::Turn& turn) {

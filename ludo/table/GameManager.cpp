@@ -4,7 +4,6 @@
 #include "core/GS.h"
 #include "core/SceneNames.h"
 #include "core/SocketEventManager.h"
-#include "core/SocketHandler.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
@@ -20,15 +19,17 @@
 #include "ludo/table/LudoReferee.h"
 #include "ludo/table/Players.h"
 #include "shell/anim/PanelAnimations.h"
+#include "shell/kit/SendRequest.h"
 #include "shell/loading/LoadingOverlay.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/sound/WinningSound.h"
 
 void GameManager::Awake() {
   Inst = this;
-  if (GS::Inst && GS::Inst->isCanRejoin && SocketHandler::Inst && SocketEventManager::Inst)
-    SocketHandler::Inst->SendData(
-        SocketEventManager::Inst->SEND_RJT_DATA(GS::Inst->userinfo.ID, GS::Inst->userinfo.Game_Type));
+  if (GS::Inst && GS::Inst->isCanRejoin)
+    SendRequest("GameManager", [&user = GS::Inst->userinfo](SocketEventManager& m) {
+      return m.SEND_RJT_DATA(user.ID, user.Game_Type);
+    });
   Create_Player_List();
   if (eng::Engine::Exists()) backKeySub_ = eng::Engine::Get().events().backPressed.Subscribe([this] { OnBackKey(); });
 }
@@ -54,16 +55,14 @@ void GameManager::onClickButtons(const std::string& btnName) {
     PanelAnimations::OpenPanelWithAnim(exitPopUpBG.get());
   } else if (btnName == "exitYes") {
     isWinner = false;
-    if (SocketHandler::Inst && SocketEventManager::Inst)
-      SocketHandler::Inst->SendData(SocketEventManager::Inst->SEND_LT_DATA());
+    SendRequest("GameManager", [](SocketEventManager& m) { return m.SEND_LT_DATA(); });
     if (auto* overlay = LoadingOverlay::Inst) overlay->OpenLoadingScreen("Please wait..");
     StartCoroutine(LoadScene(SceneNames::LudoDashBoard));
   } else if (btnName == "exitNo") {
     PanelAnimations::ClosePanelWithAnim(exitPopUpBG.get());
     StartCoroutine(closeexitPopUP());
   } else if (btnName == "chat") {
-    if (SocketHandler::Inst && SocketEventManager::Inst)
-      SocketHandler::Inst->SendData(LudoRequests::SEND_GACM_DATA());
+    SendRequest("GameManager", LudoRequests::SEND_GACM_DATA());
   }
 }
 

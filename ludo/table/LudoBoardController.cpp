@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/GS.h"
-#include "core/SocketHandler.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -17,6 +16,7 @@
 #include "ludo/table/LudoMatchController.h"
 #include "ludo/table/LudoTypes.h"
 #include "ludo/table/Players.h"
+#include "shell/kit/SendRequest.h"
 #include "shell/loading/LoadingOverlay.h"
 
 namespace {
@@ -137,7 +137,7 @@ void LudoBoardController::SetAutoBtn() {
   if (!button || !mc || !looks) return;
   // The sprite shown is the state: the button is a toggle.
   const bool turnOn = button->sprite != looks->AutoOn;
-  if (SocketHandler::Inst) SocketHandler::Inst->SendData(LudoRequests::Auto_Turn_UDAR(turnOn));
+  SendRequest("LudoBoardController", LudoRequests::Auto_Turn_UDAR(turnOn));
   button->sprite = turnOn ? looks->AutoOn : looks->AutoOff;
   mc->AutoTurn = turnOn;
   // Switched on while the user's dice waits for its roll: this turn rolls by itself too.

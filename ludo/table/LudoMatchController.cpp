@@ -8,7 +8,6 @@
 #include "core/GS.h"
 #include "core/SeatEntries.h"
 #include "core/SettingsKeys.h"
-#include "core/SocketHandler.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
@@ -29,6 +28,7 @@
 #include "ludo/table/LudoReferee.h"
 #include "ludo/table/LudoTableEvents.h"
 #include "ludo/table/Players.h"
+#include "shell/kit/SendRequest.h"
 #include "shell/loading/LoadingOverlay.h"
 #include "shell/sound/SoundManager.h"
 
@@ -427,7 +427,7 @@ std::optional<TableEventReader::Snapshot> LudoMatchController::ReadRejoin(const 
   try {
     if (!BasicStuff::ReadBool(data, "winner_declare")) return TableEventReader::ReadSnapshot(data, EndStep(), !Classic());
     if (SoundManager::Inst) SoundManager::Inst->OnMusic = true;
-    if (SocketHandler::Inst) SocketHandler::Inst->SendData(LudoRequests::SEND_GGML_DATA());
+    SendRequest("LudoMatchController", LudoRequests::SEND_GGML_DATA());
   } catch (const ReadError& e) {
     eng::LogWarning(std::string("RJT_GTI not applied: ") + e.what());
   }

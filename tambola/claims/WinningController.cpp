@@ -41,9 +41,7 @@ void WinningController::OnClickTicktesButtons(const std::string& btnName) {
     eng::LogWarning("WinningController: no prize amount yet for " + btnName + ", claim not sent");
     return;
   }
-  SendRequest("WinningController", [&](SocketEventManager&) {
-    return TambolaRequests::SEND_CLAIM_DATA(chips, button->prize->claim, button->slot);
-  });
+  SendRequest("WinningController", TambolaRequests::SEND_CLAIM_DATA(chips, button->prize->claim, button->slot));
 }
 
 void WinningController::OnReceiveTicktesButtons(const std::string& btnName, bool status) {

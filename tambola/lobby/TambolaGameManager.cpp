@@ -91,7 +91,7 @@ void TambolaGameManager::OnDestroy() {
 
 void TambolaGameManager::AskForOffers(const char* modename) {
   if (auto* gs = GS::Inst) gs->modename = modename;
-  SendRequest("TambolaGameManager", [](SocketEventManager&) { return TambolaRequests::SEND_GAT_DATA(); });
+  SendRequest("TambolaGameManager", TambolaRequests::SEND_GAT_DATA());
 }
 
 void TambolaGameManager::onSelectGameButtons(const std::string& btnName) {

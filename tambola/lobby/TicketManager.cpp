@@ -25,6 +25,5 @@ void TicketManager::OnclickBuyPlay() {
   }
   gs->ticketNumber = ticketNumber;
   LobbyServices::OpenOverlay();
-  SendRequest("TicketManager",
-              [&](SocketEventManager&) { return TambolaRequests::SEND_FTAJT_DATA(ticketNumber, ticketFee, mode); });
+  SendRequest("TicketManager", TambolaRequests::SEND_FTAJT_DATA(ticketNumber, ticketFee, mode));
 }

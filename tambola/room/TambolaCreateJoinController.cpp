@@ -47,8 +47,10 @@ void ShowButton(const eng::Ref<eng::GameObject>& button, bool on) {
 
 void Overlay(bool open) { open ? LobbyServices::OpenOverlay() : LobbyServices::CloseOverlay(); }
 
-void Send(const std::function<EventEnvelope(SocketEventManager&)>& build) {
-  SendRequest("TambolaCreateJoinController", build);
+// A request built already, or one for the app's builders.
+template <class Request>
+void Send(const Request& request) {
+  SendRequest("TambolaCreateJoinController", request);
 }
 
 }  // namespace
@@ -137,18 +139,18 @@ void TambolaCreateJoinController::onSelectGameButtons(const std::string& btnName
     Anim::OpenPanelWithAnim(BG(joinScreen));
     GetCreateJoin = createJoin::Join;
   } else if (btnName == N::kCreateProceed) {
-    Send([this](SocketEventManager&) { return TambolaRequests::SEND_CPTT_DATA(ticketValue, kRoomSeats, randomString, partyName); });
+    Send(TambolaRequests::SEND_CPTT_DATA(ticketValue, kRoomSeats, randomString, partyName));
     Overlay(true);
   } else if (btnName == N::kJoinTable) {
     if (joinId.empty()) return openAlertPopup("Please enter room code");
     Overlay(true);
-    Send([this](SocketEventManager&) { return TambolaRequests::SEND_JFPTT_DATA(ticketValue, joinId); });
+    Send(TambolaRequests::SEND_JFPTT_DATA(ticketValue, joinId));
   } else if (btnName == N::kJoinOpponent) {
-    Send([this](SocketEventManager&) { return TambolaRequests::SEND_JPT_DATA(tb_Id, bv); });
+    Send(TambolaRequests::SEND_JPT_DATA(tb_Id, bv));
     ShowButton(joinBtn, false);
   } else if (btnName == N::kPlay) {
     Overlay(true);
-    Send([](SocketEventManager&) { return TambolaRequests::SEND_PLAY_DATA(); });
+    Send(TambolaRequests::SEND_PLAY_DATA());
   } else if (btnName == N::kOk) {
     Anim::ClosePanelWithAnim(alertPopUp.get());
   } else if (btnName == N::kBackOnPlay) {
@@ -184,7 +186,7 @@ void TambolaCreateJoinController::OnEnterEndJoinId(eng::InputField* inputField) 
 }
 
 void TambolaCreateJoinController::onClickAcceptButton() {
-  Send([this](SocketEventManager&) { return TambolaRequests::SEND_ATR_DATA(request_Id, s_ID, tb_Id, bv); });
+  Send(TambolaRequests::SEND_ATR_DATA(request_Id, s_ID, tb_Id, bv));
   NextRequest();
 }
 

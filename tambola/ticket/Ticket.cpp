@@ -61,7 +61,7 @@ void Ticket::OnTicketButtonClick() {
     ticketState = TicketState::None;
     if (owner) owner->RemoveUnselectedList(this);
   }
-  SendRequest("Ticket", [&](SocketEventManager&) { return TambolaRequests::SEND_UCN_DATA(value, mark); });
+  SendRequest("Ticket", TambolaRequests::SEND_UCN_DATA(value, mark));
 }
 
 void Ticket::setSelectedButtons(const std::string& n) {

@@ -137,7 +137,7 @@ void TicketController::setWinningChips() {
 
 void TicketController::OnclickDeleteBtn() {
   Click();
-  SendRequest("TicketController", [this](SocketEventManager&) { return TambolaRequests::SEND_DLT_DATA(slotNumber_); });
+  SendRequest("TicketController", TambolaRequests::SEND_DLT_DATA(slotNumber_));
 }
 
 void TicketController::onReceiveDeleteTicket() {

@@ -27,8 +27,7 @@ void SelectVariationsController::onClickButtons(const std::string& btnName) {
     return;
   }
   if (GS::Inst) GS::Inst->variatoinsType = kind;
-  SendRequest("SelectVariationsController",
-              [mode](SocketEventManager&) { return TeenPattiRequests::SEND_GV_DATA(mode); });
+  SendRequest("SelectVariationsController", TeenPattiRequests::SEND_GV_DATA(mode));
 }
 
 void SelectVariationsController::onCloseBtn() {

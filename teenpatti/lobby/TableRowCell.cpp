@@ -54,6 +54,5 @@ bool TableRowCell::SendPlay(const std::string& mode) const {
     eng::LogWarning(std::string("table row: ") + e.what());
     return false;
   }
-  return SendRequest("table row",
-                     [boot, &mode](SocketEventManager&) { return TeenPattiRequests::SEND_PLAYTP_DATA(boot, mode); });
+  return SendRequest("table row", TeenPattiRequests::SEND_PLAYTP_DATA(boot, mode));
 }

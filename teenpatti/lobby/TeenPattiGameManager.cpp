@@ -2,7 +2,6 @@
 
 #include "core/BasicStuff.h"
 #include "core/GS.h"
-#include "core/SocketEventManager.h"
 #include "engine/Engine.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -19,10 +18,6 @@
 namespace {
 
 eng::GameObject* Named(const char* name) { return eng::Engine::Get().scenes().Find(name); }
-
-void Send(EventEnvelope (*build)()) {
-  SendRequest("TeenPattiGameManager", [build](SocketEventManager&) { return build(); });
-}
 
 }  // namespace
 
@@ -58,8 +53,8 @@ void TeenPattiGameManager::OnDestroy() {
 void TeenPattiGameManager::onClickButtons(const std::string& btnName) {
   LobbyServices::ClickAlways();
   if (btnName == TeenPattiLobbyNames::kPlayNow) {
-    Send(&TeenPattiRequests::SEND_BL_DATA);
-    Send(&TeenPattiRequests::SEND_BVL_DATA);
+    SendRequest("TeenPattiGameManager", TeenPattiRequests::SEND_BL_DATA());
+    SendRequest("TeenPattiGameManager", TeenPattiRequests::SEND_BVL_DATA());
     if (GS::Inst) GS::Inst->teenPattiType = GS::TeenPattiType::PlayNow;
   } else if (btnName == TeenPattiLobbyNames::kVariations) {
     PopupKit::Show(variationsPanel.get());

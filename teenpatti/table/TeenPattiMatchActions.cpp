@@ -3,8 +3,6 @@
 #include "core/GS.h"
 #include "core/SceneNames.h"
 #include "core/SeatEntries.h"
-#include "core/SocketEventManager.h"
-#include "core/SocketHandler.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
@@ -13,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/anim/PanelAnimations.h"
+#include "shell/kit/SendRequest.h"
 #include "shell/loading/LoadingOverlay.h"
 #include "shell/sound/SoundManager.h"
 #include "teenpatti/protocol/TeenPattiRequests.h"
@@ -26,12 +25,7 @@ namespace {
 constexpr char kCloseSideShow[] = "closeSideShow";
 constexpr char kCloseAnswer[] = "closeSideShowAccDeniPopup";
 
-SocketEventManager* Requests() {
-  if (!SocketEventManager::Inst || !SocketHandler::Inst) eng::LogError("Teen Patti table: no link to send on");
-  return SocketEventManager::Inst && SocketHandler::Inst ? SocketEventManager::Inst : nullptr;
-}
-
-void Send(const EventEnvelope& request) { SocketHandler::Inst->SendData(request); }
+constexpr char kWho[] = "Teen Patti table";
 
 // Turns each card of a seat face up, in slot order; all three start in the same frame.
 void TurnHand(TeenPattiMatchController& table, TeenPattiPlayerController& seat) {
@@ -49,31 +43,25 @@ int TeenPattiMatchController::turnSeat() const {
   return -1;
 }
 
-void TeenPattiMatchController::sendAction(EventEnvelope request, bool closeBar) {
-  Send(request);
-  if (!closeBar) return;
+void TeenPattiMatchController::sendBet(const EventEnvelope& request) {
+  if (!SendRequest(kWho, request)) return;
   CloseRaiseSlider();
   TableLook::SetActive(Chips.get(), true);
 }
 
 void TeenPattiMatchController::OnClickButtons(const std::string& btnName) {
   if (auto* sounds = SoundManager::Inst) sounds->PlaySoundTeenPatti(sounds->ButtonClick);
-  const bool sends = btnName == "Chaal" || btnName == "See" || btnName == "Pack" || btnName == "Show" ||
-                     btnName == "SideShow" || btnName == "exitYes";
-  auto* requests = sends ? Requests() : nullptr;
-  if (sends && !requests) return;
   if (btnName == "Chaal") {
     const int amount = BasicStuff::ParseInt(chaalValue ? chaalValue.get()->text : std::string());
-    sendAction(TeenPattiRequests::SEND_CHAL_DATA(turnSeat(), amount), true);
+    sendBet(TeenPattiRequests::SEND_CHAL_DATA(turnSeat(), amount));
   } else if (btnName == "See") {
-    TableLook::Hide(seeButton.get());
-    sendAction(TeenPattiRequests::SEND_SEE_CARD_DATA(turnSeat()), false);
+    if (SendRequest(kWho, TeenPattiRequests::SEND_SEE_CARD_DATA(turnSeat()))) TableLook::Hide(seeButton.get());
   } else if (btnName == "Pack") {
-    sendAction(TeenPattiRequests::SEND_PACK_DATA(turnSeat()), true);
+    sendBet(TeenPattiRequests::SEND_PACK_DATA(turnSeat()));
   } else if (btnName == "Show") {
-    sendAction(TeenPattiRequests::SEND_SHOW_DATA(), true);
+    sendBet(TeenPattiRequests::SEND_SHOW_DATA());
   } else if (btnName == "SideShow") {
-    sendAction(TeenPattiRequests::SEND_SIDE_SHOW_DATA(), true);
+    sendBet(TeenPattiRequests::SEND_SIDE_SHOW_DATA());
   } else if (btnName == "AccepttSideShow") {
     answerSideShow("accept_req");
   } else if (btnName == "CancleSideShow") {
@@ -82,7 +70,7 @@ void TeenPattiMatchController::OnClickButtons(const std::string& btnName) {
     TableLook::Show(exitPopUp.get());
     OpenPanelWithAnim(exitPopUpBG.get());
   } else if (btnName == "exitYes") {
-    Send(TeenPattiRequests::SEND_BL_DATA());
+    if (!SendRequest(kWho, TeenPattiRequests::SEND_BL_DATA())) return;
     if (auto* overlay = LoadingOverlay::Inst) overlay->OpenLoadingScreen(LoadingOverlay::kPleaseWait);
     StartCoroutine(LoadScene(SceneNames::TeenPattiDashBoard));
   } else if (btnName == "exitNo") {
@@ -102,7 +90,7 @@ void TeenPattiMatchController::answerSideShow(const char* eventName) {
   sideShowPending_ = false;
   ClosePanelWithAnim(sideShowPopup.get());
   CancelInvoke(kCloseSideShow);
-  if (Requests()) Send(TeenPattiRequests::SEND_AccDeni_DATA(sid1, sid2, eventName));
+  SendRequest(kWho, TeenPattiRequests::SEND_AccDeni_DATA(sid1, sid2, eventName));
 }
 
 void TeenPattiMatchController::OnReceiveSideSHow(const EventEnvelope& data) {

@@ -7,7 +7,6 @@
 #include "core/GS.h"
 #include "core/SeatEntries.h"
 #include "core/SocketEventManager.h"
-#include "core/SocketHandler.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shell/kit/SendRequest.h"
 #include "shell/sound/SoundManager.h"
 #include "teenpatti/table/CardCode.h"
 #include "teenpatti/table/TableLook.h"
@@ -53,8 +53,10 @@ void TeenPattiMatchController::Awake() {
   Inst = this;
   // The table is drawn for landscape; a return from the portrait start-up screens turns it too.
   eng::Screen::SetOrientation(eng::Orientation::Landscape);
-  if (GS::Inst && GS::Inst->isCanRejoin && SocketEventManager::Inst && SocketHandler::Inst)
-    SocketHandler::Inst->SendData(SocketEventManager::Inst->SEND_RJT_DATA(GS::Inst->userinfo.ID, GS::Inst->userinfo.Game_Type));
+  if (GS::Inst && GS::Inst->isCanRejoin)
+    SendRequest("Teen Patti table", [&user = GS::Inst->userinfo](SocketEventManager& m) {
+      return m.SEND_RJT_DATA(user.ID, user.Game_Type);
+    });
   player_list.clear();
   if (auto* profile = Lookup("Profile"))
     for (int i = 0; i < profile->childCount(); ++i)

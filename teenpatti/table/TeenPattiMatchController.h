@@ -129,7 +129,8 @@ class TeenPattiMatchController : public TeenPattiAnimationController {
  private:
   void findTableObjects();
   void slideBar(float y);
-  void sendAction(EventEnvelope request, bool closeBar);
+  // Sends a bet, a pack or a show; once sent, the raise bar closes and the bet chips show.
+  void sendBet(const EventEnvelope& request);
   void answerSideShow(const char* eventName);
   void showSideShowTimeLeft();
   void hideWildCards();

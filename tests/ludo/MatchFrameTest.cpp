@@ -1,11 +1,14 @@
 // The frame of the match screen: exit popup and back key, the result screens, chat and emoji.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/EventEnvelope.h"
 #include "core/SceneNames.h"
+#include "core/SocketHandler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -15,6 +18,7 @@
 #include "ludo/table/GameManager.h"
 #include "ludo/table/Players.h"
 #include "tests/ludo/LudoTable.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -179,6 +183,37 @@ TEST_F(MatchFrame, AnEmojiThatCannotBeShownTakesThePickersButtonsWithIt) {
   ASSERT_TRUE(table.app.Tap("P1/Emoji"));
   table.app.Frame();
   EXPECT_EQ(find("EmojiPicker/Scroll/Viewport/Content")->childCount(), 30);
+}
+
+// Without a link each button of the table that sends says so in one line naming its sender and
+// sends nothing.
+TEST_F(MatchFrame, WithoutALinkEachSendingButtonLogsOneLineAndSendsNothing) {
+  const struct {
+    const char* who;
+    std::function<void()> show;  // what the button needs on screen, set up with the link
+    const char* button;
+  } cases[] = {
+      {"LudoBoardController", [] {}, "P1/AutoBtn"},
+      {"GameManager", [] {}, "P1/BG/ChatOption"},
+      {"LudoEmojiController", [this] { table.app.Tap("P1/Emoji"); table.app.Frame(); },
+       "EmojiPicker/Scroll/Viewport/Content/Emoji_7"},
+      {"ChatScreenController", [this] { send("GACM", Json::array({"Hello"})); table.app.Advance(0.7); },
+       "ChatScreen/BG/Messages/Viewport/Content/Message0"},
+      {"GameManager", [this] { table.app.Tap("exit"); table.app.Advance(0.6); }, "ExitToLobby/BG/exitYes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    c.show();
+    table.app.link.ClearSent();
+    LogCapture log;
+    auto* link = std::exchange(SocketHandler::Inst, nullptr);
+    const bool tapped = table.app.Tap(c.button);
+    SocketHandler::Inst = link;
+    ASSERT_TRUE(tapped);
+    EXPECT_EQ(log.Count("no link to send on"), 1);
+    EXPECT_EQ(log.Count(std::string(c.who) + ": no link to send on"), 1);
+    EXPECT_TRUE(table.app.Requests().empty());
+  }
 }
 
 }  // namespace

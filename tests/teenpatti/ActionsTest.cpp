@@ -1,8 +1,10 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/GS.h"
 #include "core/SceneNames.h"
+#include "core/SocketHandler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -64,6 +66,28 @@ TEST_F(ActionsTest, EveryButtonSendsItsRequestAsExactJson) {
   }
   EXPECT_TRUE(find("ActionChips")->activeSelf()) << "the bet chips show after an action";
   EXPECT_FALSE(shown("See")) << "See hides as it is tapped";
+}
+
+// Without a link each action says so in one line and leaves the table as it was: the bar open,
+// See shown, the player at the table.
+TEST_F(ActionsTest, WithoutALinkAnActionLogsOneLineAndLeavesTheTableAsItWas) {
+  Event("turn", Turn(2, "u2", "1", "1", "1", 200));
+  Event("req_sideshow_recive", {{"f_name", "Asha"}, {"sid1", "a1"}, {"sid2", "a2"}});
+  table().ShowRaiseSlider();
+  app.Advance(0.3);
+  LogCapture log;
+  auto* link = std::exchange(SocketHandler::Inst, nullptr);
+  for (const char* button : {"Chaal", "See", "Pack", "SideShow", "AccepttSideShow", "exitYes"}) {
+    log.Clear();
+    table().OnClickButtons(button);
+    EXPECT_EQ(log.Count("Teen Patti table: no link to send on"), 1) << button;
+  }
+  SocketHandler::Inst = link;
+  app.Advance(0.4);
+  EXPECT_TRUE(sent().empty());
+  EXPECT_TRUE(shown("See"));
+  EXPECT_FALSE(find("ActionChips")->activeSelf()) << "the raise bar stays open";
+  EXPECT_EQ(app.Scene(), SceneNames::TeenPattiPlay);
 }
 
 TEST_F(ActionsTest, LeavingSendsBlOnceAndLoadsTheLobbyBehindTheOverlay) {

@@ -89,6 +89,7 @@ void LudoGameManager::OnDestroy() {
 
 void LudoGameManager::onClickButtons(const std::string& btnName) {
   LobbyServices::Click();
+  if (popups_.AnswerExit(btnName)) return;
   GS* gs = GS::Inst;
   auto setType = [gs](GS::GameType type) {
     if (gs) gs->gameType = type;
@@ -117,10 +118,6 @@ void LudoGameManager::onClickButtons(const std::string& btnName) {
     OpenModeScreen(stasticsScreen.get(), staticticBG.get());
   } else if (btnName == LudoLobbyNames::kBack) {
     popups_.ShowExit();
-  } else if (btnName == PopupKit::kExitYes) {
-    popups_.LeaveLobby();
-  } else if (btnName == PopupKit::kExitNo) {
-    popups_.StayInLobby();
   }
 }
 

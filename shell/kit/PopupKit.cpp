@@ -41,6 +41,18 @@ void PopupKit::LeaveLobby() {
   lobby_.Invoke("LoadScene", leaveDelay_, [] { eng::Engine::Get().scenes().LoadScene(SceneNames::GameSelection); });
 }
 
+bool PopupKit::AnswerExit(const std::string& btnName) {
+  if (btnName == kExitYes) {
+    LeaveLobby();
+    return true;
+  }
+  if (btnName == kExitNo) {
+    StayInLobby();
+    return true;
+  }
+  return false;
+}
+
 eng::GameObject* PopupKit::Box(eng::GameObject* popup) { return popup ? popup->Find(kBox) : nullptr; }
 
 void PopupKit::Show(eng::GameObject* popup) {

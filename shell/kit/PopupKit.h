@@ -41,10 +41,8 @@ class PopupKit {
   // From now on the back key opens the exit popup while the lobby is active and the popup hidden.
   void ListenForBackKey();
   void ShowExit();
-  // "exitNo": the box closes and the popup hides after kCloseExitDelay ("closeexitPopUP").
-  void StayInLobby();
-  // "exitYes": the overlay opens and the dashboard loads after the leave delay ("LoadScene").
-  void LeaveLobby();
+  // The exit popup's two buttons: true when `btnName` is one of them, which is then acted on.
+  bool AnswerExit(const std::string& btnName);
 
   static eng::GameObject* Box(eng::GameObject* popup);
   // Scale one, and its box pops in.
@@ -59,6 +57,11 @@ class PopupKit {
   static void AskStatistics(const char* who);
 
  private:
+  // "exitNo": the box closes and the popup hides after kCloseExitDelay ("closeexitPopUP").
+  void StayInLobby();
+  // "exitYes": the overlay opens and the dashboard loads after the leave delay ("LoadScene").
+  void LeaveLobby();
+
   eng::Component& lobby_;
   const eng::Ref<eng::GameObject>& exit_;
   double leaveDelay_;

@@ -96,6 +96,7 @@ void TambolaGameManager::AskForOffers(const char* modename) {
 
 void TambolaGameManager::onSelectGameButtons(const std::string& btnName) {
   LobbyServices::Click();
+  if (popups_.AnswerExit(btnName)) return;
   if (btnName == TambolaLobbyNames::kPlay) {
     AskForOffers(TambolaLobbyNames::kModeNormal);
   } else if (btnName == TambolaLobbyNames::kPlayBlitz) {
@@ -115,10 +116,6 @@ void TambolaGameManager::onSelectGameButtons(const std::string& btnName) {
     PopupKit::Show(stasticsScreen.get());
   } else if (btnName == TambolaLobbyNames::kBack) {
     popups_.ShowExit();
-  } else if (btnName == PopupKit::kExitNo) {
-    popups_.StayInLobby();
-  } else if (btnName == PopupKit::kExitYes) {
-    popups_.LeaveLobby();
   }
 }
 

@@ -52,6 +52,7 @@ void TeenPattiGameManager::OnDestroy() {
 
 void TeenPattiGameManager::onClickButtons(const std::string& btnName) {
   LobbyServices::ClickAlways();
+  if (popups_.AnswerExit(btnName)) return;
   if (btnName == TeenPattiLobbyNames::kPlayNow) {
     SendRequest("TeenPattiGameManager", TeenPattiRequests::SEND_BL_DATA());
     SendRequest("TeenPattiGameManager", TeenPattiRequests::SEND_BVL_DATA());
@@ -64,10 +65,6 @@ void TeenPattiGameManager::onClickButtons(const std::string& btnName) {
     PopupKit::Show(stasticsScreen.get());
   } else if (btnName == TeenPattiLobbyNames::kExit) {
     popups_.ShowExit();
-  } else if (btnName == PopupKit::kExitYes) {
-    popups_.LeaveLobby();
-  } else if (btnName == PopupKit::kExitNo) {
-    popups_.StayInLobby();
   } else if (btnName == TeenPattiLobbyNames::kChipsOk) {
     ClosePanelWithAnim(chipsPopUpBG.get());
     if (auto* chips = chipsPopUp.get()) chips->rect().SetScale(0);
